@@ -1,0 +1,31 @@
+#include "sim/phone/Phone.h"
+
+namespace Sim {
+
+Phone::Phone(const PhoneSetup& setup) : preferences(setup.dataFolder / "preferences.json") {
+    platform.kind = Engine::PlatformKind::Android;
+    platform.device = {.model = "Orvane Simulated Phone",
+                       .type = "Handheld",
+                       .operatingSystem = "Android OS 14",
+                       .appVersion = ORVANE_VERSION};
+    platform.folders = {.persistentData = absolute(setup.dataFolder / "files"),
+                        .temporaryCache = absolute(setup.dataFolder / "cache"),
+                        .appArchive = setup.appFolder / "orvane.zip",
+                        .contentOverlay = setup.contentOverlay,
+                        .nativeLibraries = setup.appFolder};
+    create_directories(platform.folders.persistentData);
+    create_directories(platform.folders.temporaryCache);
+
+    platform.clock = &clock;
+    platform.input = &input;
+    platform.java = &java;
+    platform.permissions = &permissions;
+    platform.preferences = &preferences;
+    platform.screen = &screen;
+}
+
+void Phone::Advance(std::chrono::nanoseconds step) {
+    clock.Advance(step);
+}
+
+}  // namespace Sim

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/files/ZipReader.h"
+
+namespace Engine {
+
+/// The content that ships with the app, with the platform's overlay folder laid over it: a JSON file there is
+/// merged over the shipped one, any other replaces it. Paths are those of content/: "Scenes/Main.json".
+/// Reached as `Global<AppArchive>()`; any thread may read from it.
+class AppArchive {
+public:
+    AppArchive();
+
+    bool Contains(const std::string& path) const;
+    std::optional<std::string> Read(const std::string& path) const;
+    /// Throws `ContentError` when the file is not JSON.
+    std::optional<Json> ReadJson(const std::string& path) const;
+
+    /// The paths of all files below `folder`, sorted.
+    std::vector<std::string> List(const std::string& folder) const;
+
+private:
+    std::optional<Path> Overlaid(const std::string& path) const;
+
+    ZipReader _shipped;
+    Path _overlay;
+};
+
+}  // namespace Engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/files/Files.h"
+
+namespace Engine {
+
+class Clock;
+class InputDevice;
+class JavaVm;
+class Permissions;
+class Preferences;
+class Screen;
+
+enum class PlatformKind { Android, IOS, Editor, Desktop };
+
+struct DeviceInfo {
+    std::string model;
+    /// "Handheld" or "Desktop".
+    std::string type;
+    std::string operatingSystem;
+    std::string appVersion;
+};
+
+struct Folders {
+    Path persistentData;
+    Path temporaryCache;
+    /// The zip of the shipped content.
+    Path appArchive;
+    /// Laid over the archive; may be empty.
+    Path contentOverlay;
+    /// Where the app's native libraries are.
+    Path nativeLibraries;
+};
+
+/// All that differs by device. The host fills it in, leaves no service out, and keeps it and them alive for as long
+/// as the `Runtime`.
+struct Platform {
+    PlatformKind kind = PlatformKind::Desktop;
+    DeviceInfo device;
+    Folders folders;
+
+    Clock* clock = nullptr;
+    InputDevice* input = nullptr;
+    JavaVm* java = nullptr;
+    Permissions* permissions = nullptr;
+    Preferences* preferences = nullptr;
+    Screen* screen = nullptr;
+};
+
+/// The platform of the running `Runtime`.
+const Platform& CurrentPlatform();
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "experiences/RegisterTypes.h"
+
+namespace Templates::Experiences {
+
+void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+
+}  // namespace Templates::Experiences
