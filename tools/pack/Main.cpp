@@ -1,18 +1,22 @@
-// orvane-pack ARCHIVE FOLDER: packs a folder into the app archive.
+#include <exception>
+#include <iostream>
 
-#include <filesystem>
-
-#include <fmt/format.h>
-#include <zip.h>
+#include "pack/PackingList.h"
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
-    zip_t* const archive = zip_open(argv[1], ZIP_CREATE | ZIP_TRUNCATE, nullptr);
-    if (!archive) return 1;
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(argv[2])) {
-        if (!entry.is_regular_file()) continue;
-        zip_file_add(archive, entry.path().lexically_relative(argv[2]).c_str(),
-                     zip_source_file(archive, entry.path().c_str(), 0, 0), 0);
+    if (argc < 3) {
+        std::cerr << "Usage: orvane-pack ARCHIVE LIST [FOLDER...]\n"
+                     "Packs the files of LIST (a name, a tab and a file on each line) and all that the folders hold.\n";
+        return 2;
     }
-    return zip_close(archive) == 0 ? 0 : 1;
+    try {
+        Tools::PackingList list;
+        list.AddListed(argv[2]);
+        for (int folder = 3; folder < argc; ++folder) list.AddFolder(argv[folder]);
+        list.Pack(argv[1]);
+        return 0;
+    } catch (const std::exception& error) {
+        std::cerr << "error: " << error.what() << '\n';
+        return 1;
+    }
 }
