@@ -22,6 +22,7 @@ Phone::Phone(const PhoneSetup& setup) : preferences(setup.dataFolder / "preferen
     platform.permissions = &permissions;
     platform.preferences = &preferences;
     platform.screen = &screen;
+    platform.sound = &speaker;
 }
 
 void Phone::Advance(std::chrono::nanoseconds step) {

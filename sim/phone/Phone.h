@@ -4,6 +4,7 @@
 #include "sim/phone/Devices.h"
 #include "sim/phone/HostApp.h"
 #include "sim/phone/PhoneJava.h"
+#include "sim/phone/PhoneSpeaker.h"
 
 namespace Sim {
 
@@ -30,6 +31,7 @@ public:
     PhonePermissions permissions;
     PhonePreferences preferences;
     PhoneScreen screen;
+    PhoneSpeaker speaker;
     HostApp hostApp{java};
 
     Engine::Platform platform;

@@ -1,7 +1,11 @@
 #include "engine/RegisterTypes.h"
 
+#include "engine/audio/AudioSource.h"
+
 namespace Engine {
 
-void RegisterTypes([[maybe_unused]] TypeRegistry& types) {}
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<AudioSource>();
+}
 
 }  // namespace Engine

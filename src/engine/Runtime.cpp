@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/SoundOutput.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -99,6 +100,7 @@ void Runtime::DeliverNotices() {
     for (const Notice notice : TakeAll(_notices, _inboxMutex)) {
         if (notice == Notice::Paused || notice == Notice::Resumed) {
             const bool paused = notice == Notice::Paused;
+            _platform.sound->SetPaused(paused);
             if (std::exchange(_paused, paused) != paused) Global<Scene>().NotifyPause(paused);
         } else {
             const bool focused = notice == Notice::FocusGained;

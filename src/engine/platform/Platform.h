@@ -12,6 +12,7 @@ class JavaVm;
 class Permissions;
 class Preferences;
 class Screen;
+class SoundOutput;
 
 enum class PlatformKind { Android, IOS, Editor, Desktop };
 
@@ -47,6 +48,7 @@ struct Platform {
     Permissions* permissions = nullptr;
     Preferences* preferences = nullptr;
     Screen* screen = nullptr;
+    SoundOutput* sound = nullptr;
 };
 
 /// The platform of the running `Runtime`.
