@@ -32,7 +32,7 @@ public:
     PhonePreferences preferences;
     PhoneScreen screen;
     PhoneSpeaker speaker;
-    HostApp hostApp{java};
+    HostApp hostApp{java, permissions};
 
     Engine::Platform platform;
 };

@@ -1,0 +1,22 @@
+#include "bridges/settings/AppSettingsHandlers.h"
+
+#include "engine/platform/Java.h"
+
+namespace Orvane::Native {
+
+void AndroidAppSettingsHandler::OpenSettings() {
+    Log::Info("AndroidAppSettingsHandler: OpenSettings");
+    try {
+        JavaVm& java = *CurrentPlatform().java;
+        java.FindClass(AndroidNativeAppSettingsClass)->CallStatic(AndroidAppSettingsMethod, {java.Activity()});
+    } catch (const std::exception& error) {
+        Log::Error("AndroidAppSettingsHandler: Failed to open settings: {}: {}", TypeName(typeid(error)), error.what());
+    }
+}
+
+void iOSAppSettingsHandler::OpenSettings() {
+    Log::Info("iOSAppSettingsHandler: OpenSettings");
+    //BROWSER
+}
+
+}  // namespace Orvane::Native
