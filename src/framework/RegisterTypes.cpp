@@ -1,7 +1,11 @@
 #include "framework/RegisterTypes.h"
 
+#include "framework/audio/AudioManager.h"
+
 namespace Templates::Shared {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<AudioManager>();
+}
 
 }  // namespace Templates::Shared

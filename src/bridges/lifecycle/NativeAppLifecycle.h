@@ -43,8 +43,12 @@ inline std::unique_ptr<IAppLifecycleHandler> Create() {
 /// The hook for the host app's coming to the foreground and leaving it.
 class NativeAppLifecycle final : public AR::SingletonComponent<NativeAppLifecycle> {
 public:
-    void RegisterCallback(const NativeAppLifecycleDelegate& callback) { _appLifecycleHandler->RegisterCallback(callback); }
-    void UnregisterCallback(const NativeAppLifecycleDelegate& callback) { _appLifecycleHandler->UnregisterCallback(callback); }
+    void RegisterCallback(const NativeAppLifecycleDelegate& callback) {
+        _appLifecycleHandler->RegisterCallback(callback);
+    }
+    void UnregisterCallback(const NativeAppLifecycleDelegate& callback) {
+        _appLifecycleHandler->UnregisterCallback(callback);
+    }
 
 private:
     void Awake() override { _appLifecycleHandler->Initialize(); }

@@ -16,7 +16,7 @@ void AndroidAppSettingsHandler::OpenSettings() {
 
 void iOSAppSettingsHandler::OpenSettings() {
     Log::Info("iOSAppSettingsHandler: OpenSettings");
-    //BROWSER
+    // BROWSER
 }
 
 }  // namespace Orvane::Native

@@ -16,7 +16,7 @@ int Saturated(double value) {
 
 void MinigameManager::LeaderboardActor::Describe(Fields& fields) {
     fields("actorName", actorName);
-    //IMAGE
+    // IMAGE
 }
 
 void LeaderboardData::Describe(Fields& fields) {
@@ -82,10 +82,12 @@ void MinigameManager::ResetLeaderboard(ActiveLeaderboard& active) {
     for (LeaderboardEntry& opponent : active.OpponentEntries) opponent.Score = 0;
 }
 
-std::vector<MinigameManager::LeaderboardEntry> MinigameManager::RefreshLeaderboardForRound(ActiveLeaderboard& active) const {
+std::vector<MinigameManager::LeaderboardEntry> MinigameManager::RefreshLeaderboardForRound(
+    ActiveLeaderboard& active) const {
     const LeaderboardConstructionData& data = active.ConstructionData;
     // Halves round to the even neighbour.
-    const double unitPoints = Saturated(std::nearbyint(data.OpponentUnitPointsMultiplier * static_cast<float>(data.PerUnitPoints)));
+    const double unitPoints =
+        Saturated(std::nearbyint(data.OpponentUnitPointsMultiplier * static_cast<float>(data.PerUnitPoints)));
 
     active.PlayerEntry.Score = _gameplayScoreValue;
     std::vector<LeaderboardEntry*> standings{&active.PlayerEntry};
