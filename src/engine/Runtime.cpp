@@ -1,6 +1,7 @@
 #include "engine/Runtime.h"
 
 #include "engine/RegisterTypes.h"
+#include "engine/animation/Animator.h"
 #include "engine/content/AppArchive.h"
 #include "engine/content/Codecs.h"
 #include "engine/content/SceneLoader.h"
@@ -68,6 +69,7 @@ void Runtime::RunFrame() {
     RunFixedSteps();
     scene.Update();
     tasks.Resume(TaskPhase::AfterUpdate);
+    Animator::AdvanceAll();
 
     tasks.Resume(TaskPhase::EndOfFrame);
     scene.RunDeferredDestroys();
