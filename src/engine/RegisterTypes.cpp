@@ -2,11 +2,15 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 
 namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Animator>();
+    types.Add<Camera, MeshRenderer, ParticleSystem>();
     types.Add<AudioSource>();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SoundOutput.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 
@@ -70,6 +71,7 @@ void Runtime::RunFrame() {
     scene.Update();
     tasks.Resume(TaskPhase::AfterUpdate);
     Animator::AdvanceAll();
+    ParticleSystem::AdvanceAll();
 
     tasks.Resume(TaskPhase::EndOfFrame);
     scene.RunDeferredDestroys();

@@ -68,6 +68,14 @@ Asset<T> Create(const JsonCursor& from) {
 
 }  // namespace Detail
 
+/// A new `T` from the JSON object of its fields at `path`; null when there is none.
+template <class T>
+Asset<T> LoadDescribed(std::string_view path) {
+    const std::optional<Json> document = ReadJson(path);
+    if (!document) return nullptr;
+    return Detail::Create<T>(JsonCursor(*document, ReadContext{ContentSettings, FileOf(path, ".json")}));
+}
+
 /// The asset at `path`, loaded once and then kept; null when there is none. Throws `ContentError` for a broken one.
 template <class T>
 Asset<T> Load(std::string_view path) {
@@ -78,8 +86,8 @@ Asset<T> Load(std::string_view path) {
     Asset<T> asset;
     if constexpr (Detail::LoadsItself<T>) {
         asset = T::LoadResource(path);
-    } else if (const std::optional<Json> document = ReadJson(path)) {
-        asset = Detail::Create<T>(JsonCursor(*document, ReadContext{ContentSettings, FileOf(path, ".json")}));
+    } else {
+        asset = LoadDescribed<T>(path);
     }
     if (asset) assets.emplace(path, asset);
     return asset;
