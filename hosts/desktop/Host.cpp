@@ -24,6 +24,8 @@ Host::Host(const HostOptions& options)
 }
 
 void Host::RunFrame(std::chrono::nanoseconds step) {
+    if (_aim) _aim->Steer(_phone);
+
     const auto start = steady_clock::now();
     _phone.Advance(step);
     _runtime.RunFrame();

@@ -2,10 +2,12 @@
 
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Runtime.h"
+#include "hosts/desktop/Aim.h"
 #include "hosts/desktop/FrameTimes.h"
 #include "sim/phone/Phone.h"
 
@@ -53,10 +55,15 @@ public:
     /// The app leaves the screen, or returns to it.
     void SetInForeground(bool inForeground);
 
+    /// Keeps the phone pointed at the nearest object of that name from the next frame on.
+    void AimAt(std::string_view name) { _aim.emplace(name); }
+    void StopAiming() { _aim.reset(); }
+
 private:
     std::function<void(std::string_view)> _print;
     std::vector<std::string> _messages;
     FrameTimes _times;
+    std::optional<Aim> _aim;
     Sim::Phone _phone;
     Engine::Runtime _runtime;
 };

@@ -16,9 +16,13 @@ Phone::Phone(const PhoneSetup& setup) : preferences(setup.dataFolder / "preferen
     create_directories(platform.folders.persistentData);
     create_directories(platform.folders.temporaryCache);
 
+    platform.ar = &ar;
     platform.clock = &clock;
+    platform.compass = &compass;
+    platform.gyroscope = &gyroscope;
     platform.input = &input;
     platform.java = &java;
+    platform.location = &location;
     platform.permissions = &permissions;
     platform.preferences = &preferences;
     platform.screen = &screen;

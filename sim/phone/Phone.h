@@ -3,7 +3,9 @@
 #include "engine/platform/Platform.h"
 #include "sim/phone/Devices.h"
 #include "sim/phone/HostApp.h"
+#include "sim/phone/PhoneAR.h"
 #include "sim/phone/PhoneJava.h"
+#include "sim/phone/PhoneSensors.h"
 #include "sim/phone/PhoneSpeaker.h"
 
 namespace Sim {
@@ -33,6 +35,12 @@ public:
     PhoneScreen screen;
     PhoneSpeaker speaker;
     HostApp hostApp{java, permissions};
+
+    PhoneBody body;
+    PhoneAR ar{body, clock};
+    PhoneCompass compass{body, clock};
+    PhoneGyroscope gyroscope{body};
+    PhoneLocation location{body, clock};
 
     Engine::Platform platform;
 };

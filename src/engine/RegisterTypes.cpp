@@ -5,6 +5,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/xr/ARCameraManager.h"
+#include "engine/xr/ARSession.h"
+#include "engine/xr/XROrigin.h"
 
 namespace Engine {
 
@@ -12,6 +15,7 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, MeshRenderer, ParticleSystem>();
     types.Add<AudioSource>();
+    types.Add<ARSession, ARCameraManager, XROrigin>();
 }
 
 }  // namespace Engine

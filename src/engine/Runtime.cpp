@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/xr/ARSystem.h"
 
 namespace Engine {
 namespace {
@@ -124,6 +125,7 @@ void Runtime::DeliverHostCalls() {
 void Runtime::AdvanceDevices() {
     Global<GameClock>().Advance(std::chrono::duration<double>(_platform.clock->Monotonic() - _startTime).count());
     Global<Input>().Advance(*_platform.input);
+    Global<ARSystem>().Advance(*_platform.ar);
 }
 
 void Runtime::RunFixedSteps() {

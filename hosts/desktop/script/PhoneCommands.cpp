@@ -13,6 +13,10 @@ struct Switch {
 };
 
 constexpr Switch Switches[] = {
+    {"ar-support", [](Sim::Phone& phone, bool on) { phone.ar.isSupported = on; }},
+    {"tracking", [](Sim::Phone& phone, bool on) { phone.ar.session.canTrack = on; }},
+    {"localisation", [](Sim::Phone& phone, bool on) { phone.ar.session.native.canLocalise = on; }},
+    {"gyroscope", [](Sim::Phone& phone, bool on) { phone.gyroscope.isFitted = on; }},
     {"camera-permission", [](Sim::Phone& phone, bool on) { phone.permissions.Set(Permissions::Camera, on); }},
     {"photo-permission", [](Sim::Phone& phone, bool on) { phone.permissions.Set(Sim::PhonePermissions::Photos, on); }},
 };
@@ -28,7 +32,39 @@ void Set(Host& host, Arguments& arguments) {
     throw ScriptError(fmt::format("the phone has no '{}'", key));
 }
 
+void AimAt(Host& host, Arguments& arguments) {
+    host.AimAt(arguments.Word("NAME"));
+    host.Step();
+}
+
+void Look(Host& host, Arguments& arguments) {
+    const float yaw = arguments.Number("YAW");
+    const float pitch = arguments.Number("PITCH");
+    host.StopAiming();
+    host.Phone().body.Look(yaw, pitch);
+    host.Step();
+}
+
+/// In a straight line, however the phone turns on the way.
+void Walk(Host& host, Arguments& arguments) {
+    const float right = arguments.Number("RIGHT");
+    const float forward = arguments.Number("FORWARD");
+    const double frames =
+        std::max(1.0, std::round(std::chrono::duration<double>(arguments.Seconds()) / Host::FrameTime));
+
+    Sim::PhoneBody& body = host.Phone().body;
+    const Vec3 start = body.position;
+    const Vec3 end = start + body.Heading() * Vec3(right, 0, forward);
+    for (double frame = 1; frame <= frames; ++frame) {
+        body.position = Lerp(start, end, static_cast<float>(frame / frames));
+        host.Step();
+    }
+}
+
 constexpr Command Commands[] = {
+    {"aim", AimAt},
+    {"look", Look},
+    {"walk", Walk},
     {"set", Set},
 };
 

@@ -6,9 +6,13 @@
 
 namespace Engine {
 
+class ARService;
 class Clock;
+class Compass;
+class Gyroscope;
 class InputDevice;
 class JavaVm;
+class LocationService;
 class Permissions;
 class Preferences;
 class Screen;
@@ -42,9 +46,13 @@ struct Platform {
     DeviceInfo device;
     Folders folders;
 
+    ARService* ar = nullptr;
     Clock* clock = nullptr;
+    Compass* compass = nullptr;
+    Gyroscope* gyroscope = nullptr;
     InputDevice* input = nullptr;
     JavaVm* java = nullptr;
+    LocationService* location = nullptr;
     Permissions* permissions = nullptr;
     Preferences* preferences = nullptr;
     Screen* screen = nullptr;
