@@ -14,6 +14,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
+#include "engine/tasks/ThreadPool.h"
 #include "engine/xr/ARSystem.h"
 
 namespace Engine {
@@ -93,7 +94,7 @@ void Runtime::SetFocused(bool focused) {
 }
 
 bool Runtime::IsBusy() const {
-    return false;
+    return Global<ThreadPool>().IsBusy();
 }
 
 void Runtime::Post(Notice notice) {

@@ -1,7 +1,12 @@
 #include "kelo/RegisterTypes.h"
 
+#include "kelo/models/MultiStageModelConfig.h"
+#include "kelo/models/SingleModelConfig.h"
+
 namespace Orvane::Kelo::Core {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<SingleModelConfig, MultiStageModelConfig>();
+}
 
 }  // namespace Orvane::Kelo::Core

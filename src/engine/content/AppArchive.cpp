@@ -35,6 +35,10 @@ std::optional<std::string> AppArchive::Read(const std::string& path) const {
     return ReadFile(*overlaid);
 }
 
+std::optional<std::uintmax_t> AppArchive::SizeOf(const std::string& path) const {
+    return Overlaid(path) ? Read(path).value().size() : _shipped.SizeOf(path);
+}
+
 std::optional<Json> AppArchive::ReadJson(const std::string& path) const {
     std::optional<Json> document = ParseFile(path, _shipped.Read(path));
     const std::optional<Path> overlaid = Overlaid(path);
@@ -59,8 +63,7 @@ std::vector<std::string> AppArchive::List(const std::string& folder) const {
 }
 
 std::optional<Path> AppArchive::Overlaid(const std::string& path) const {
-    std::error_code absent;
-    if (_overlay.empty() || !StaysInside(path) || !is_regular_file(_overlay / path, absent)) return std::nullopt;
+    if (_overlay.empty() || !StaysInside(path) || !IsFile(_overlay / path)) return std::nullopt;
     return _overlay / path;
 }
 

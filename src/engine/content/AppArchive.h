@@ -18,6 +18,8 @@ public:
 
     bool Contains(const std::string& path) const;
     std::optional<std::string> Read(const std::string& path) const;
+    /// The number of bytes that `Read` gives.
+    std::optional<std::uintmax_t> SizeOf(const std::string& path) const;
     /// Throws `ContentError` when the file is not JSON.
     std::optional<Json> ReadJson(const std::string& path) const;
 

@@ -28,6 +28,11 @@ IoError LastError(std::string_view action, const Path& path) {
 
 }  // namespace
 
+bool IsFile(const Path& path) {
+    std::error_code absent;
+    return is_regular_file(path, absent);
+}
+
 std::optional<std::string> ReadFile(const Path& path) {
     const File file = Open(path, "rbe");
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;

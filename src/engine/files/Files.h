@@ -9,6 +9,9 @@ namespace Engine {
 
 using Path = std::filesystem::path;
 
+/// False for a folder, and for what cannot be looked at.
+bool IsFile(const Path& path);
+
 /// The file's bytes; nothing when there is no such file. Throws `IoError` when it cannot be read.
 std::optional<std::string> ReadFile(const Path& path);
 

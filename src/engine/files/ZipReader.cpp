@@ -1,6 +1,7 @@
 #include "engine/files/ZipReader.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <zip.h>
 
 #include "engine/core/Errors.h"
@@ -17,6 +18,12 @@ zip* OpenArchive(const Path& path) {
     const std::string reason = zip_error_strerror(&error);
     zip_error_fini(&error);
     throw IoError(fmt::format("Cannot open {}: {}", path.string(), reason));
+}
+
+void MakeFolder(const Path& folder) {
+    std::error_code error;
+    create_directories(folder, error);
+    if (error) throw IoError(fmt::format("Cannot make {}: {}", folder.string(), error.message()));
 }
 
 }  // namespace
@@ -54,6 +61,41 @@ std::optional<std::string> ZipReader::Read(const std::string& name) const {
         bytes.append(chunk, static_cast<std::size_t>(count));
     }
     return bytes;
+}
+
+std::optional<std::uintmax_t> ZipReader::SizeOf(const std::string& name) const {
+    const std::scoped_lock lock(_mutex);
+    zip_stat_t entry;
+    if (zip_stat(_archive.get(), name.c_str(), 0, &entry) != 0) return std::nullopt;
+    return entry.size;
+}
+
+void ZipReader::ExtractTo(const Path& folder) const {
+    const std::vector<std::string> names = EntryNames();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (!StaysInside(names[i]) || IsLink(i)) {
+            throw IoError(fmt::format("The entry '{}' leads out of the folder", names[i]));
+        }
+    }
+
+    MakeFolder(folder);
+    for (const std::string& name : names) {
+        if (name.ends_with('/')) {
+            MakeFolder(folder / name);
+        } else if (const std::optional<std::string> bytes = Read(name); bytes && Path(name).has_filename()) {
+            WriteFile(folder / name, *bytes);
+        } else {
+            throw IoError(fmt::format("Cannot read the entry '{}'", name));
+        }
+    }
+}
+
+bool ZipReader::IsLink(std::size_t index) const {
+    const std::scoped_lock lock(_mutex);
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    zip_file_get_external_attributes(_archive.get(), index, 0, &system, &attributes);
+    return system == ZIP_OPSYS_UNIX && S_ISLNK(attributes >> 16);
 }
 
 }  // namespace Engine

@@ -21,8 +21,16 @@ public:
     bool Contains(const std::string& name) const;
     /// Nothing when there is no such entry.
     std::optional<std::string> Read(const std::string& name) const;
+    /// The entry's length when unpacked.
+    std::optional<std::uintmax_t> SizeOf(const std::string& name) const;
+
+    /// Unpacks every entry into `folder`, which it makes. An entry that could lead out of the folder (an absolute
+    /// path, "..", a link) fails it before anything is written.
+    void ExtractTo(const Path& folder) const;
 
 private:
+    bool IsLink(std::size_t index) const;
+
     std::unique_ptr<zip, void (*)(zip*)> _archive;
     mutable std::mutex _mutex;
 };

@@ -35,6 +35,8 @@ struct Folders {
     Path appArchive;
     /// Laid over the archive; may be empty.
     Path contentOverlay;
+    /// The packed files as an ordinary folder, where a platform has one. On Android they are only in the archive.
+    Path packedFiles;
     /// Where the app's native libraries are.
     Path nativeLibraries;
 };
