@@ -1,7 +1,11 @@
 #include "ar/RegisterTypes.h"
 
+#include "ar/metrics/AnalyticsHandler.h"
+
 namespace Orvane::AR {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<AnalyticsHandler>();
+}
 
 }  // namespace Orvane::AR

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/net/HttpClient.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SoundOutput.h"
@@ -66,6 +67,7 @@ void Runtime::RunFrame() {
     scene.RunDeferredDestroys();
 
     AdvanceDevices();
+    Global<HttpClient>().Poll();
     Global<SceneLoader>().FinishLoads();
 
     scene.StartNewComponents();
@@ -94,7 +96,7 @@ void Runtime::SetFocused(bool focused) {
 }
 
 bool Runtime::IsBusy() const {
-    return Global<ThreadPool>().IsBusy();
+    return Global<HttpClient>().IsBusy() || Global<ThreadPool>().IsBusy();
 }
 
 void Runtime::Post(Notice notice) {

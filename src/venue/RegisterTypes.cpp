@@ -1,7 +1,12 @@
 #include "venue/RegisterTypes.h"
 
+#include "venue/external/ExternalAPICoroutineFeature.h"
+#include "venue/external/ExternalAPIFeature.h"
+
 namespace Orvane::PlatformV2 {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<ExternalAPIFeature, ExternalAPICoroutineFeature>();
+}
 
 }  // namespace Orvane::PlatformV2

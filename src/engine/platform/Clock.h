@@ -18,6 +18,11 @@ public:
     virtual std::int64_t UtcMilliseconds() const = 0;
 };
 
+/// Whole seconds since 1970.
+inline std::int64_t UtcSeconds() {
+    return CurrentPlatform().clock->UtcMilliseconds() / 1000;
+}
+
 /// Measures real time from when it is made.
 class Stopwatch {
 public:
