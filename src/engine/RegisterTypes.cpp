@@ -5,6 +5,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/controls/Button.h"
+#include "engine/ui/controls/Dropdown.h"
+#include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/controls/Toggle.h"
+#include "engine/ui/layout/Layouts.h"
 #include "engine/xr/ARCameraManager.h"
 #include "engine/xr/ARSession.h"
 #include "engine/xr/XROrigin.h"
@@ -14,6 +24,8 @@ namespace Engine {
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Animator>();
     types.Add<Camera, MeshRenderer, ParticleSystem>();
+    types.Add<Canvas, CanvasGroup, RectTransform, RowLayout, ColumnLayout, GridLayout, Image, RawImage, Label>();
+    types.Add<Button, Toggle, ToggleGroup, InputField, Dropdown, ScrollView>();
     types.Add<AudioSource>();
     types.Add<ARSession, ARCameraManager, XROrigin>();
 }

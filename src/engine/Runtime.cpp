@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tasks/ThreadPool.h"
+#include "engine/ui/UiInput.h"
 #include "engine/xr/ARSystem.h"
 
 namespace Engine {
@@ -72,6 +73,7 @@ void Runtime::RunFrame() {
 
     scene.StartNewComponents();
     RunFixedSteps();
+    Global<UiInput>().Process();
     scene.Update();
     tasks.Resume(TaskPhase::AfterUpdate);
     Animator::AdvanceAll();

@@ -7,6 +7,7 @@
 #include "kelo/RegisterTypes.h"
 #include "shell/BootStrap.h"
 #include "shell/NativeMessageHandler.h"
+#include "shell/TemplateManager.h"
 #include "sps/RegisterTypes.h"
 #include "venue/RegisterTypes.h"
 
@@ -20,7 +21,7 @@ void StartModule(const std::string& firstScene) {
     Orvane::Kelo::SPS::RegisterTypes(types);
     Templates::Shared::RegisterTypes(types);
     Templates::Experiences::RegisterTypes(types);
-    types.Add<LoadBootStrap, MainBootStrap, NativeMessageHandler>();
+    types.Add<LoadBootStrap, MainBootStrap, NativeMessageHandler, TemplateManager>();
 
     if (!firstScene.empty()) Global<SceneLoader>().Load(firstScene);
 }

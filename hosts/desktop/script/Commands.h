@@ -20,6 +20,8 @@ std::span<const Command> HostCommands();
 std::span<const Command> TouchCommands();
 /// How the phone is held, and what works on it.
 std::span<const Command> PhoneCommands();
+/// Reading what the UI says.
+std::span<const Command> TextCommands();
 /// Looking at the scene.
 std::span<const Command> InspectCommands();
 

@@ -13,7 +13,7 @@ void PlayLine(Host& host, std::string_view line) {
     if (arguments.AtEnd() || line.starts_with('#')) return;
 
     const std::string_view name = arguments.Word("a command");
-    for (const auto group : {HostCommands(), TouchCommands(), PhoneCommands(), InspectCommands()}) {
+    for (const auto group : {HostCommands(), TouchCommands(), PhoneCommands(), TextCommands(), InspectCommands()}) {
         for (const Command& command : group) {
             if (command.name != name) continue;
             command.run(host, arguments);

@@ -1,6 +1,12 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Text.h"
+#include "engine/ui/controls/InputField.h"
 #include "hosts/desktop/script/Commands.h"
+#include "hosts/desktop/script/TouchTarget.h"
 
 namespace Desktop {
 namespace {
@@ -17,10 +23,35 @@ void Finger(Host& host, TouchPhase phase, Vec2 position) {
     host.Step();
 }
 
-void Tap(Host& host, Arguments& arguments) {
-    const Vec2 point = ReadPoint(arguments);
+void TapAt(Host& host, Vec2 point) {
     Finger(host, TouchPhase::Began, point);
     Finger(host, TouchPhase::Ended, point);
+}
+
+void Tap(Host& host, Arguments& arguments) {
+    if (arguments.NextIsNumber()) return TapAt(host, ReadPoint(arguments));
+
+    const std::string_view name = arguments.Word("NAME");
+    ObjectNamed(name);
+    if (const std::optional<Vec2> point = PointToTouch(ObjectsNamed(name))) return TapAt(host, *point);
+    Log::Info("'{}' is out of sight, so nothing is touched", name);
+    host.Step();
+}
+
+void Type(Host& host, Arguments& arguments) {
+    const std::string_view name = arguments.Word("NAME");
+    const Ref<InputField> field = ObjectNamed(name).GetComponentInChildren<InputField>();
+    if (!field) throw ScriptError(fmt::format("'{}' has no input field", name));
+
+    if (const std::optional<Vec2> point = PointToTouch({field->Owner()})) TapAt(host, *point);
+    if (!field || !field->IsEditing()) throw ScriptError(fmt::format("'{}' cannot be reached to type in", name));
+
+    // The tap has selected the old text.
+    const std::string_view text = Trim(arguments.Rest());
+    host.Phone().input.Push(text.empty() ? InputEvent(Key::Backspace) : TextEvent{std::string(text)});
+    host.Step();
+    host.Phone().input.Push(Key::Enter);
+    host.Step();
 }
 
 void Drag(Host& host, Arguments& arguments) {
@@ -43,6 +74,7 @@ void Back(Host& host, Arguments&) {
 
 constexpr Command Commands[] = {
     {"tap", Tap},
+    {"type", Type},
     {"drag", Drag},
     {"back", Back},
 };
