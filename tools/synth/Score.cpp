@@ -96,8 +96,8 @@ void CheckVoices(const Score& score) {
     for (const Score::Voice& voice : score.voices) {
         if (voice.notes.empty()) Refuse(voice.instrument->name, "plays no note");
         if (score.loops && score.Steps() % voice.steps != 0) {
-            Refuse(voice.instrument->name, "has " + std::to_string(voice.steps) + " steps, which do not fill a loop of " +
-                                               std::to_string(score.Steps()));
+            Refuse(voice.instrument->name, "has " + std::to_string(voice.steps) +
+                                               " steps, which do not fill a loop of " + std::to_string(score.Steps()));
         }
     }
 }

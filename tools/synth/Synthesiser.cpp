@@ -47,8 +47,8 @@ double Envelope(const Instrument& instrument, double time, double held) {
 double Pitch(const Instrument& instrument, const Score::Note& note, double time, double held) {
     constexpr double VibratoRate = 5.5, BendFade = 40;
     const double glide = note.from * std::pow(note.to / note.from, std::min(time / held, 1.0));
-    return glide * (1 + instrument.vibrato * std::sin(Tau * VibratoRate * time) +
-                    instrument.bend * std::exp(-BendFade * time));
+    return glide *
+           (1 + instrument.vibrato * std::sin(Tau * VibratoRate * time) + instrument.bend * std::exp(-BendFade * time));
 }
 
 void AddNote(std::vector<float>& mix, const Instrument& instrument, const Score::Note& note, double stepSeconds) {
@@ -61,7 +61,9 @@ void AddNote(std::vector<float>& mix, const Instrument& instrument, const Score:
     for (std::size_t index = 0; index < count; ++index) {
         const double time = static_cast<double>(index) / SampleRate;
         const double pitch = Pitch(instrument, note, time, held);
-        const auto strength = [time](const Instrument::Partial& part) { return part.gain * std::exp(-part.fade * time); };
+        const auto strength = [time](const Instrument::Partial& part) {
+            return part.gain * std::exp(-part.fade * time);
+        };
 
         double sample = 0;
         if (instrument.noise.gain > 0) sample = strength(instrument.noise) * noise.Next(pitch * instrument.noise.ratio);
