@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/VideoPlayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -23,7 +24,7 @@ namespace Engine {
 
 void RegisterTypes(TypeRegistry& types) {
     types.Add<Animator>();
-    types.Add<Camera, MeshRenderer, ParticleSystem>();
+    types.Add<Camera, MeshRenderer, ParticleSystem, VideoPlayer>();
     types.Add<Canvas, CanvasGroup, RectTransform, RowLayout, ColumnLayout, GridLayout, Image, RawImage, Label>();
     types.Add<Button, Toggle, ToggleGroup, InputField, Dropdown, ScrollView>();
     types.Add<AudioSource>();

@@ -12,6 +12,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SoundOutput.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scene.h"
 #include "engine/tasks/Scheduler.h"
@@ -78,6 +79,8 @@ void Runtime::RunFrame() {
     tasks.Resume(TaskPhase::AfterUpdate);
     Animator::AdvanceAll();
     ParticleSystem::AdvanceAll();
+
+    Global<Graphics>().DrawRequestedFrame();
 
     tasks.Resume(TaskPhase::EndOfFrame);
     scene.RunDeferredDestroys();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include "engine/core/TypeName.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "hosts/desktop/script/Commands.h"
 
@@ -35,6 +36,13 @@ void Tree(Host& host, Arguments&) {
     PrintChildren(host, Global<Scene>().Root(), 0);
 }
 
+void Shot(Host&, Arguments& arguments) {
+    constexpr glm::ivec2 Size{540, 1200};
+    const Path file = std::filesystem::absolute(arguments.Word("FILE"));
+    arguments.ExpectEnd();
+    WriteFile(file, EncodePng(Global<Graphics>().DrawNow(Size, Edges::Smooth)));
+}
+
 long ResidentKilobytes() {
     long totalPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
@@ -51,6 +59,7 @@ void Stats(Host& host, Arguments&) {
 constexpr Command Commands[] = {
     {"count", Count},
     {"tree", Tree},
+    {"shot", Shot},
     {"stats", Stats},
 };
 

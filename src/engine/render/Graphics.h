@@ -5,18 +5,13 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Errors.h"
 #include "engine/core/Event.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GraphicsError.h"
 #include "engine/render/Painters.h"
 #include "engine/render/RendererFeature.h"
 
 namespace Engine {
-
-/// The device cannot draw, or not what was asked of it.
-struct GraphicsError : Error {
-    using Error::Error;
-};
 
 /// `Smooth` draws four times the pixels and averages them.
 enum class Edges { Sharp, Smooth };
