@@ -4,6 +4,7 @@
 #include <cmath>
 #include <thread>
 
+#include "shell/BootStrap.h"
 #include "shell/Module.h"
 
 namespace Desktop {
@@ -16,9 +17,12 @@ Engine::Path ProgramFolder() {
 
 Host::Host(const HostOptions& options)
     : _print(options.print), _phone(options.phone), _runtime(_phone.platform, options.seed) {
-    _phone.hostApp.onMessage = [this](const std::string& message) {
+    _phone.hostApp.onMessage = [this, code = options.templateCode](const std::string& message) {
         _messages.push_back(message);
         Print(message);
+        if (message == Main::Scripts::MainBootStrap::NATIVE_COMMUNICATION_BRIDGE_LUDRA_READY && !code.empty()) {
+            Send(Engine::Json::Object({{"name", code}, {"title", ""}}).ToString());
+        }
     };
     Main::Scripts::StartModule(options.firstScene);
 }

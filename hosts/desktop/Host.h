@@ -21,6 +21,8 @@ struct HostOptions {
     std::uint64_t seed = 1;
     /// Empty starts the module with no scene.
     std::string firstScene;
+    /// Asked for as soon as the module is ready, unless it is empty.
+    std::string templateCode;
     /// Takes each line of the output: the module's strings, and the answers to a script.
     std::function<void(std::string_view line)> print;
 };
