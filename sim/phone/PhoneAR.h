@@ -17,6 +17,7 @@ public:
     Engine::ARSessionState State() const override;
     void CheckAvailability() override;
     void Install() override;
+    bool SupportsMeshing() const override { return supportsMeshing; }
     Engine::ARLoaderManager* LoaderManager() override { return hasLoaderManager ? this : nullptr; }
     Engine::ARSessionService* Session() override { return _subsystemsStarted ? &session : nullptr; }
 
@@ -28,6 +29,7 @@ public:
     bool userAgreesToInstall = true;
     bool sessionServiceStarts = true;
 
+    bool supportsMeshing = true;
     PhoneARSession session;
 
 private:

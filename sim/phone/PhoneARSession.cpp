@@ -22,12 +22,13 @@ void PhoneARSession::Advance(bool available) {
     }
     const bool isTracking = canTrack && _findingBearings.IsOver();
     SetState(isTracking ? ARSessionState::SessionTracking : ARSessionState::SessionInitializing);
-    native.cameraInVenue = _body.GetPose();
+    native.cameraInVenue = Lens();
     native.cameraInSession = _origin.Inverse() * native.cameraInVenue;
 }
 
 void PhoneARSession::Reset() {
     _findingBearings.Cancel();
+    _surroundings.Forget();
     if (_state == ARSessionState::SessionTracking) SetState(ARSessionState::SessionInitializing);
 }
 
@@ -35,8 +36,18 @@ std::optional<Pose> PhoneARSession::CameraPose() const {
     return native.isTracking ? std::optional(native.cameraInSession) : std::nullopt;
 }
 
+void PhoneARSession::PaintCameraImage(BackgroundPainter& painter) const {
+    painter.SetViewPose(Lens());
+    if (scenery) scenery(painter);
+}
+
 std::span<const ARConfigurationDescriptor> PhoneARSession::Descriptors() const {
     return std::span(Configurations).first(hasFrontCamera ? 2 : 1);
+}
+
+Pose PhoneARSession::Lens() const {
+    const bool facesUser = Count(_configuration.features & ARFeatures::UserFacingCamera) > 0;
+    return facesUser ? _body.GetPose() * Pose{.rotation = Euler(0, 180, 0)} : _body.GetPose();
 }
 
 void PhoneARSession::SetState(ARSessionState state) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 
 #include "engine/xr/ARService.h"
 #include "engine/xr/ARSessionService.h"
 #include "sim/phone/Countdown.h"
 #include "sim/phone/NativeSession.h"
 #include "sim/phone/PhoneBody.h"
+#include "sim/phone/PhoneSurroundings.h"
 
 namespace Sim {
 
@@ -22,10 +24,17 @@ public:
 
     /// Where the session's origin is on the plaza.
     const Engine::Pose& Origin() const { return _origin; }
+    /// Has tracking go astray: the origin moves by that much on the plaza, and the whole scene with it.
+    void Slip(const Engine::Vec3& offset) { _origin.position += offset; }
 
     void SetRunning(bool running) override { _wanted = running; }
     void Reset() override;
     std::optional<Engine::Pose> CameraPose() const override;
+    void PaintCameraImage(Engine::BackgroundPainter& painter) const override;
+    PhoneSurroundings& Surroundings() override { return _surroundings; }
+
+    /// Draws what the lens sees, in the plaza's space. The view is already set.
+    std::function<void(Engine::BackgroundPainter&)> scenery;
 
     /// False is a covered lens: tracking does not begin or is lost, and the origin is kept.
     bool canTrack = true;
@@ -37,6 +46,8 @@ private:
     Engine::ARNativeHandles Handles() override { return {&native, &_configuration}; }
     void Apply(const Engine::ARConfiguration& configuration) override { _configuration = configuration; }
 
+    /// Where on the plaza the camera in use is.
+    Engine::Pose Lens() const;
     void SetState(Engine::ARSessionState state);
 
     const PhoneBody& _body;
@@ -44,6 +55,7 @@ private:
     /// Begins together with the origin.
     Countdown _findingBearings;
     Engine::Pose _origin;
+    PhoneSurroundings _surroundings{_body, _origin};
     Engine::ARConfiguration _configuration;
     std::atomic<Engine::ARSessionState> _state = Engine::ARSessionState::Ready;
 };

@@ -16,7 +16,11 @@
 #include "engine/ui/controls/ScrollView.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/Layouts.h"
+#include "engine/xr/ARAnchor.h"
+#include "engine/xr/ARCameraBackground.h"
 #include "engine/xr/ARCameraManager.h"
+#include "engine/xr/ARMeshManager.h"
+#include "engine/xr/AROcclusionManager.h"
 #include "engine/xr/ARSession.h"
 #include "engine/xr/XROrigin.h"
 
@@ -28,7 +32,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<Canvas, CanvasGroup, RectTransform, RowLayout, ColumnLayout, GridLayout, Image, RawImage, Label>();
     types.Add<Button, Toggle, ToggleGroup, InputField, Dropdown, ScrollView>();
     types.Add<AudioSource>();
-    types.Add<ARSession, ARCameraManager, XROrigin>();
+    types.Add<ARSession, ARCameraManager, ARCameraBackground, XROrigin>();
+    types.Add<AROcclusionManager, ARMeshManager, ARAnchor, ARAnchorManager>();
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "shell/Module.h"
 
+#include "ar/OrvaneARMain.h"
 #include "ar/RegisterTypes.h"
 #include "engine/content/SceneLoader.h"
 #include "experiences/RegisterTypes.h"
@@ -23,6 +24,7 @@ void StartModule(const std::string& firstScene) {
     Templates::Experiences::RegisterTypes(types);
     types.Add<LoadBootStrap, MainBootStrap, NativeMessageHandler, TemplateManager>();
 
+    Guarded("loading the feature flags", Orvane::AR::OrvaneARMain::InitializeFeatureFlags);
     if (!firstScene.empty()) Global<SceneLoader>().Load(firstScene);
 }
 

@@ -45,6 +45,8 @@ public:
     /// Turns `NeedsInstall` into `Installing`, until the user has installed the service or declined.
     virtual void Install() = 0;
 
+    virtual bool SupportsMeshing() const = 0;
+
     /// Null in an app that was built without one.
     virtual ARLoaderManager* LoaderManager() = 0;
     /// Null until the loader has started its subsystems.

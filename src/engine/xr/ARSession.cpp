@@ -10,6 +10,10 @@ ARSessionState ARSession::State() {
     return CurrentPlatform().ar->State();
 }
 
+ARSessionService* ARSession::Running() {
+    return State() >= ARSessionState::SessionInitializing ? CurrentPlatform().ar->Session() : nullptr;
+}
+
 Task ARSession::CheckAvailability() {
     CurrentPlatform().ar->CheckAvailability();
     co_await Until([] { return State() != ARSessionState::CheckingAvailability; });

@@ -16,6 +16,9 @@ public:
     static ARSessionState State();
     static bool IsTracking() { return State() == ARSessionState::SessionTracking; }
 
+    /// The session service while it runs, tracking or not; otherwise null.
+    static ARSessionService* Running();
+
     /// Each ends when the device has answered; the answer is the state.
     static Task CheckAvailability();
     static Task Install();

@@ -9,6 +9,9 @@
 
 namespace Engine {
 
+class ARSurroundings;
+class BackgroundPainter;
+
 /// The device's own handles, for a native library that shares the session.
 struct ARNativeHandles {
     void* session = nullptr;
@@ -38,6 +41,8 @@ public:
     virtual void Reset() = 0;
     /// Nothing while the session is not tracking.
     virtual std::optional<Pose> CameraPose() const = 0;
+    virtual void PaintCameraImage(BackgroundPainter& painter) const = 0;
+    virtual ARSurroundings& Surroundings() = 0;
 
 private:
     /// At least one.

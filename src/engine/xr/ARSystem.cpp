@@ -8,14 +8,14 @@ namespace Engine {
 void ARSystem::Advance(ARService& ar) {
     if (ARSessionService* session = ar.Session()) session->SetRunning(sessions.Size() > 0);
     ar.Advance();
-    if (ar.State() < ARSessionState::SessionInitializing) return;
 
-    ARSessionService& session = *ar.Session();
+    ARSessionService* const session = ARSession::Running();
+    if (!session) return;
     ARFeatures camera = ARFeatures::None;
     cameras.ForEach([&](const ARCameraManager& manager) { camera = manager.RequestedFeature(); });
-    session.Configure(camera | ARFeatures::PositionAndRotation);
+    session->Configure(camera | ARFeatures::PositionAndRotation);
 
-    cameras.ForEach([&](ARCameraManager& manager) { manager.Follow(session); });
+    cameras.ForEach([&](ARCameraManager& manager) { manager.Follow(*session); });
 }
 
 }  // namespace Engine
