@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -34,6 +35,8 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<AudioSource>();
     types.Add<ARSession, ARCameraManager, ARCameraBackground, XROrigin>();
     types.Add<AROcclusionManager, ARMeshManager, ARAnchor, ARAnchorManager>();
+    types.Add<BoxCollider, MeshCollider, SphereCollider>();
+    types.Add<ARSession, ARCameraManager, XROrigin>();
 }
 
 }  // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/net/HttpClient.h"
+#include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/SoundOutput.h"
@@ -139,6 +140,7 @@ void Runtime::AdvanceDevices() {
 void Runtime::RunFixedSteps() {
     while (Global<GameClock>().TakeFixedStep()) {
         Global<Scene>().FixedUpdate();
+        Physics::ReportTriggerContacts();
     }
 }
 
