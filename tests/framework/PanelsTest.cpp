@@ -37,8 +37,9 @@ protected:
 
     /// The player comes last of four.
     void EndRound(int round, int rounds) {
+        const auto player = Resources::Load<LeaderboardData>("Config/LeaderboardData")->playerLeaderboardActor;
         const std::vector<MinigameManager::LeaderboardEntry> entries{
-            {.Score = 900, .Rank = 0}, {.Score = 600, .Rank = 1}, {.Score = 300, .Rank = 2}, {{}, true, 100, 3}};
+            {.Score = 900, .Rank = 0}, {.Score = 600, .Rank = 1}, {.Score = 300, .Rank = 2}, {player, true, 100, 3}};
         Panel<EndingPanel>()->Show(true);
         Panel<EndingPanel>()->Setup(entries, round, rounds);
     }
@@ -98,6 +99,7 @@ TEST_F(PanelsTest, TheEndingShowsTimesUpThenTheLeaderboardThenOneButton) {
     const Ref<SceneObject> rows = FindObject("Rows");
     ASSERT_EQ(rows->ChildCount(), 4);
     EXPECT_EQ(rows->Child(3).Find("Points")->GetComponent<Label>()->Text(), "100");
+    EXPECT_TRUE(rows->Child(3).Find("Portrait")->GetComponent<Image>()->sprite);
     EXPECT_TRUE(WaitUntil([&] { return rows->Child(3).LocalScale().x > 1.05f; }, 2));
     EXPECT_EQ(rows->Child(0).LocalScale().x, 1);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/render/Texture.h"
+
 namespace Templates::Shared {
 namespace {
 
@@ -16,7 +18,7 @@ int Saturated(double value) {
 
 void MinigameManager::LeaderboardActor::Describe(Fields& fields) {
     fields("actorName", actorName);
-    // IMAGE
+    fields("actorImage", actorImage);
 }
 
 void LeaderboardData::Describe(Fields& fields) {
