@@ -22,6 +22,7 @@ Phone::Phone(const PhoneSetup& setup) : preferences(setup.dataFolder / "preferen
     platform.gyroscope = &gyroscope;
     platform.input = &input;
     platform.java = &java;
+    platform.links = &links;
     platform.location = &location;
     platform.permissions = &permissions;
     platform.preferences = &preferences;

@@ -5,6 +5,7 @@
 #include "sim/phone/HostApp.h"
 #include "sim/phone/PhoneAR.h"
 #include "sim/phone/PhoneJava.h"
+#include "sim/phone/PhoneLinks.h"
 #include "sim/phone/PhoneSensors.h"
 #include "sim/phone/PhoneSpeaker.h"
 
@@ -30,6 +31,7 @@ public:
     PhoneClock clock;
     PhoneInput input;
     PhoneJava java;
+    PhoneLinks links;
     PhonePermissions permissions;
     PhonePreferences preferences;
     PhoneScreen screen;

@@ -12,6 +12,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/Links.h"
 #include "engine/platform/SoundOutput.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/ParticleSystem.h"
@@ -67,6 +68,7 @@ void Runtime::RunFrame() {
     DeliverNotices();
     if (_paused) return;
     DeliverHostCalls();
+    DeliverDeepLinks();
     scene.RunDeferredDestroys();
 
     AdvanceDevices();
@@ -128,6 +130,12 @@ void Runtime::DeliverHostCalls() {
         if (!Global<Scene>().DeliverHostCall(call.objectName, call.method, call.argument)) {
             Log::Warning("No object '{}' with a method '{}' is there to hear the host", call.objectName, call.method);
         }
+    }
+}
+
+void Runtime::DeliverDeepLinks() {
+    while (const std::optional<std::string> link = _platform.links->PollDeepLink()) {
+        Guarded("a deep link's listener", [&] { Global<DeepLinks>().activated(*link); });
     }
 }
 

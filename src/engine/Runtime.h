@@ -44,6 +44,7 @@ private:
     void Post(Notice notice);
     void DeliverNotices();
     void DeliverHostCalls();
+    void DeliverDeepLinks();
     void AdvanceDevices();
     void RunFixedSteps();
 

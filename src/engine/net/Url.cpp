@@ -10,8 +10,12 @@
 namespace Engine {
 namespace {
 
-bool IsUnreserved(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || Contains("-._~", {&c, 1});
+bool IsLetter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool IsAlphanumericOr(std::string_view marks, char c) {
+    return IsLetter(c) || (c >= '0' && c <= '9') || marks.find(c) != marks.npos;
 }
 
 std::string UnescapeField(std::string_view text) {
@@ -24,7 +28,7 @@ std::string EscapeUrl(std::string_view text) {
     const bool isDotSegment = text == "." || text == "..";
     std::string escaped;
     for (const char c : text) {
-        if (IsUnreserved(c) && !isDotSegment) {
+        if (IsAlphanumericOr("-._~", c) && !isDotSegment) {
             escaped += c;
         } else {
             escaped += fmt::format("%{:02X}", static_cast<unsigned char>(c));
@@ -45,9 +49,13 @@ std::string UnescapeUrl(std::string_view text) {
     return plain;
 }
 
+std::string EscapeForm(std::string_view text) {
+    return ReplaceAll(EscapeUrl(text), "%20", "+");
+}
+
 std::string EncodeForm(const NamedValues& fields) {
     std::vector<std::string> pairs;
-    for (const auto& [name, value] : fields) pairs.push_back(EscapeUrl(name) + '=' + EscapeUrl(value));
+    for (const auto& [name, value] : fields) pairs.push_back(EscapeForm(name) + '=' + EscapeForm(value));
     return Join(pairs, "&");
 }
 
@@ -59,6 +67,23 @@ NamedValues DecodeForm(std::string_view form) {
         fields.emplace_back(UnescapeField(name), UnescapeField(field.substr(std::min(name.size() + 1, field.size()))));
     }
     return fields;
+}
+
+std::string SchemeOf(std::string_view uri) {
+    const std::string_view scheme = uri.substr(0, uri.find(':'));
+    const bool isScheme = scheme.size() < uri.size() && IsLetter(uri[0]) &&
+                          std::ranges::all_of(scheme, [](char c) { return IsAlphanumericOr("+-.", c); });
+    return isScheme ? ToLower(scheme) : "";
+}
+
+std::string QueryValue(std::string_view uri, std::string_view name) {
+    uri = uri.substr(0, uri.find('#'));
+    const std::size_t mark = uri.find('?');
+    if (mark == uri.npos) return "";
+
+    const NamedValues query = DecodeForm(uri.substr(mark + 1));
+    const auto found = std::ranges::find(query, name, &NamedValues::value_type::first);
+    return found != query.end() ? found->second : "";
 }
 
 }  // namespace Engine

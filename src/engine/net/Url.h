@@ -13,9 +13,17 @@ std::string EscapeUrl(std::string_view text);
 /// A "%" that is not followed by two hexadecimal digits stays as it is, and so does a "+".
 std::string UnescapeUrl(std::string_view text);
 
-/// "a=1&b=x%20y": a query, or the body of a form.
+/// As `EscapeUrl`, but a blank becomes "+".
+std::string EscapeForm(std::string_view text);
+
+/// "a=1&b=x+y": a query, or the body of a form.
 std::string EncodeForm(const NamedValues& fields);
 /// Reads "+" as a blank.
 NamedValues DecodeForm(std::string_view form);
+
+/// In lower case; empty when the text is no absolute URI.
+std::string SchemeOf(std::string_view uri);
+/// The first value of that name in the query, decoded; empty when there is none.
+std::string QueryValue(std::string_view uri, std::string_view name);
 
 }  // namespace Engine

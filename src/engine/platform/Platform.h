@@ -12,6 +12,7 @@ class Compass;
 class Gyroscope;
 class InputDevice;
 class JavaVm;
+class Links;
 class LocationService;
 class Permissions;
 class Preferences;
@@ -54,6 +55,7 @@ struct Platform {
     Gyroscope* gyroscope = nullptr;
     InputDevice* input = nullptr;
     JavaVm* java = nullptr;
+    Links* links = nullptr;
     LocationService* location = nullptr;
     Permissions* permissions = nullptr;
     Preferences* preferences = nullptr;

@@ -1,0 +1,111 @@
+#include "venue/manifest/ManifestManager.h"
+
+#include "venue/manifest/ManifestLine.h"
+
+namespace Orvane::PlatformV2::Manifest::ManifestManager {
+
+namespace {
+
+using Lines = std::vector<ManifestLine>;
+using KeyOfLine = std::string (ManifestLine::*)() const;
+
+Lines ReadLines() {
+    const std::string text = WithLineFeeds(ReadFile(GetTargetPath()).value_or(""));
+    std::vector<std::string_view> pieces = Split(text, '\n');
+    if (pieces.back().empty()) pieces.pop_back();
+
+    Lines lines;
+    for (const std::string_view piece : pieces) lines.emplace_back(std::string(piece));
+    return lines;
+}
+
+void WriteLines(const Lines& lines) {
+    std::string text;
+    for (const ManifestLine& line : lines) text.append(line.Text()).push_back('\n');
+    WriteFile(GetTargetPath(), text);
+}
+
+void Append(const ManifestLine& line) {
+    const Path path = GetTargetPath();
+    std::string text = ReadFile(path).value_or("");
+    if (!text.empty() && !text.ends_with('\n')) text += '\n';
+    WriteFile(path, text + line.Text() + '\n');
+}
+
+/// The first line with the key that `incoming` has. None, when it has no such key.
+Lines::iterator FindMatch(Lines& lines, const ManifestLine& incoming, KeyOfLine keyOf) {
+    const std::string key = (incoming.*keyOf)();
+    return key.empty() ? lines.end() : std::ranges::find(lines, key, keyOf);
+}
+
+void ReplaceByKeyIfDifferent(const ManifestLine& incoming, KeyOfLine keyOf) {
+    Lines lines = ReadLines();
+    const auto match = FindMatch(lines, incoming, keyOf);
+    if (match == lines.end()) return Append(incoming);
+    if (match->Comparable() == incoming.Comparable()) return;
+    *match = incoming;
+    WriteLines(lines);
+}
+
+void Upsert(std::string_view rawJson, bool warnWithoutKey) {
+    if (Trim(rawJson).empty()) return;
+    const ManifestLine incoming = ManifestLine::Normalized(rawJson);
+    if (!incoming.ProjectKey().empty()) return ReplaceByKeyIfDifferent(incoming, &ManifestLine::ProjectKey);
+    if (!incoming.ManifestKey().empty()) return ReplaceByKeyIfDifferent(incoming, &ManifestLine::ManifestKey);
+
+    if (warnWithoutKey) Log::Warning("[ManifestManager] Upsert: no key found; appending.");
+    AppendJsonLine(incoming.Text());
+}
+
+void Remove(std::string_view manifestId) {
+    Lines lines = ReadLines();
+    if (std::erase_if(lines, [&](const ManifestLine& line) { return line.ManifestKey() == manifestId; }) == 0) return;
+
+    for (ManifestLine& line : lines) line = ManifestLine::Verbatim(line.Text());
+    std::erase_if(lines, [](const ManifestLine& line) { return line.Text().empty(); });
+    WriteLines(lines);
+}
+
+}  // namespace
+
+Path GetTargetPath(bool* usingPersistent) {
+    if (usingPersistent) *usingPersistent = true;
+    const Path folder = CurrentPlatform().folders.persistentData / SubFolder;
+    std::error_code error;
+    create_directories(folder, error);
+    if (error) throw IoError(fmt::format("Cannot make {}: {}", folder.string(), error.message()));
+    return folder / FileName;
+}
+
+void SaveFromGet(std::string_view rawJson) {
+    if (Trim(rawJson).empty()) return;
+    const ManifestLine incoming = ManifestLine::Normalized(rawJson);
+    Lines lines = ReadLines();
+    for (const KeyOfLine keyOf : {&ManifestLine::ProjectKey, &ManifestLine::ManifestKey}) {
+        if (FindMatch(lines, incoming, keyOf) != lines.end()) return;
+    }
+    Append(incoming);
+}
+
+void SaveFromPostOrPatch(std::string_view rawJson) {
+    Upsert(rawJson, /*warnWithoutKey=*/false);
+}
+
+void UpsertOrReplaceManifestJson(std::string_view rawJson) {
+    Upsert(rawJson, /*warnWithoutKey=*/true);
+}
+
+void AppendJsonLine(std::string_view rawJson) {
+    if (Trim(rawJson).empty()) return;
+    Detail::LoggingFailure("Failed to append manifest JSON", [&] {
+        Append(ManifestLine::Verbatim(rawJson));
+        Log::Info("[ManifestManager] Wrote to: {}", GetTargetPath().string());
+    });
+}
+
+void RemoveManifestById(std::string_view manifestId) {
+    if (Trim(manifestId).empty()) return;
+    Detail::LoggingFailure("RemoveManifestById failed", [&] { Remove(manifestId); });
+}
+
+}  // namespace Orvane::PlatformV2::Manifest::ManifestManager
