@@ -2,11 +2,8 @@
 
 #include <functional>
 
+#include "engine/render/Texture.h"
 #include "framework/Prelude.h"
-
-namespace Engine {
-class Texture;
-}
 
 namespace Templates::Shared {
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Prelude.h"
+
+namespace Templates::Shared {}
+
+// Each experience has a namespace of its own, and is written in terms of the framework and of this folder.
+// clang-format off
+namespace Templates::Experiences { using namespace Shared; }
+namespace Skovia { using namespace Templates; using namespace Templates::Experiences; }
+namespace Drizzet { using namespace Templates; using namespace Templates::Experiences; }
+namespace Moraby { using namespace Templates; using namespace Templates::Experiences; }
+namespace Fennick { using namespace Templates; using namespace Templates::Experiences; }
+namespace Tandrel { using namespace Templates; using namespace Templates::Experiences; }
+// clang-format on
