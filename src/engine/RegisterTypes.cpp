@@ -36,7 +36,6 @@ void RegisterTypes(TypeRegistry& types) {
     types.Add<ARSession, ARCameraManager, ARCameraBackground, XROrigin>();
     types.Add<AROcclusionManager, ARMeshManager, ARAnchor, ARAnchorManager>();
     types.Add<BoxCollider, MeshCollider, SphereCollider>();
-    types.Add<ARSession, ARCameraManager, XROrigin>();
 }
 
 }  // namespace Engine
