@@ -36,7 +36,7 @@ private:
     bool HasActiveLoader() const override { return loaderWorks && _loading.IsOver(); }
     void InitializeLoader() override;
     bool IsInitializing() const override { return _loading.IsUnderWay(); }
-    void StartSubsystems() override { _subsystemsStarted = HasActiveLoader() && sessionServiceStarts; }
+    void StartSubsystems() override { _subsystemsStarted |= HasActiveLoader() && sessionServiceStarts; }
 
     Engine::ARSessionState Availability() const;
 

@@ -32,7 +32,8 @@ TEST_F(FeatureFlags, LoadAtStartAndASecondDefinitionMayAskForARestart) {
         { "name": "TWICE", "description": "", "expiresAfter": "", "active": true, "requiresRestart": true } ] })");
     EXPECT_EQ(FeatureFlagManager::FeatureFlags().back().first, "Twice");
     EXPECT_FALSE(FeatureFlagManager::IsActive("twice"));
-    EXPECT_THAT(TakeProblems(), ElementsAre(StartsWith("warning: Feature flag 'TWICE' requires restart to be active.")));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(StartsWith("warning: Feature flag 'TWICE' requires restart to be active.")));
 }
 
 TEST_F(FeatureFlags, ABrokenResourceLoadsNoFlagAndTheModuleStillStarts) {
@@ -41,7 +42,8 @@ TEST_F(FeatureFlags, ABrokenResourceLoadsNoFlagAndTheModuleStillStarts) {
         { "name": "Bad", "description": "", "expiresAfter": "" } ] })");
     Boot();
     EXPECT_FALSE(FeatureFlagManager::IsActive("Good"));
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("featureFlags[1].active"), "warning: Feature flag 'Good' not found."));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("featureFlags[1].active"), "warning: Feature flag 'Good' not found."));
     EXPECT_THROW(FeatureFlagManager::LoadFeatureFlags("null"), NullReferenceError);
 }
 
@@ -84,8 +86,13 @@ TEST(Geodesy, MeasuresAndTravelsOnTheSphere) {
 
 TEST(Geodesy, ClampsAnyAngle) {
     constexpr float Infinity = std::numeric_limits<float>::infinity();
-    for (const auto& [angle, clamped] : {std::pair(540.0f, 180.0f), {-540, -180}, {-190, 170}, {190, -170}, {720, 0},
-                                         {0x1p40f, 16}, {-Infinity, -Infinity}}) {
+    for (const auto& [angle, clamped] : {std::pair(540.0f, 180.0f),
+                                         {-540, -180},
+                                         {-190, 170},
+                                         {190, -170},
+                                         {720, 0},
+                                         {0x1p40f, 16},
+                                         {-Infinity, -Infinity}}) {
         EXPECT_EQ(GPSConverter::ClampDegrees(angle), clamped) << angle;
     }
 }

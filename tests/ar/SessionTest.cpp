@@ -98,7 +98,8 @@ TEST_F(Session, TheNativeHandleComesWithEachConfiguration) {
     StartTracking();
     ARSessionService& service = *main->GetARContainer()->GetARSession()->Service();
     std::vector<void*> handles;
-    service.beforeConfiguration.Add(main.Get(), [&](const ARNativeHandles& native) { handles.push_back(native.session); });
+    service.beforeConfiguration.Add(main.Get(),
+                                    [&](const ARNativeHandles& native) { handles.push_back(native.session); });
     Frames(3);
     service.MarkConfigurationChanged();
     Frames(3);
@@ -139,7 +140,8 @@ TEST_F(CameraStack, IsRebuiltInOrderWithOneLayerForEachOverlay) {
     }
 
     main->SetARCameraActive(PostProcess, true);
-    EXPECT_THAT(Logged(), testing::Contains("OrvaneARMain: SetARCameraActive: arCameraType: PostProcess, active: True"));
+    EXPECT_THAT(Logged(),
+                testing::Contains("OrvaneARMain: SetARCameraActive: arCameraType: PostProcess, active: True"));
     EXPECT_TRUE(postProcess->Owner().IsActive());
     EXPECT_FALSE(postProcess->IsEnabled());
 
@@ -167,8 +169,8 @@ TEST_F(CameraStack, AFacingThatTheDeviceLacksIsUndoneAfterThreeSeconds) {
 
         EXPECT_NEAR(Time::Now() - start, hasFrontCamera ? 0 : 3, 0.05);
         EXPECT_EQ(main->GetRequestedCameraFacing() == CameraFacingDirection::User, hasFrontCamera);
-        EXPECT_EQ(Logged().back(),
-                  hasFrontCamera ? "Camera facing direction set to `User`" : "Camera facing direction failed to change");
+        EXPECT_EQ(Logged().back(), hasFrontCamera ? "Camera facing direction set to `User`"
+                                                  : "Camera facing direction failed to change");
     }
 }
 
@@ -183,8 +185,11 @@ TEST(ConfigurationChooser, WeighsTheCameraThenTheFeaturesThenTheRank) {
     EXPECT_EQ(choose({{1, User | Position, 9}, {2, World}}, World | Position), 2);
     EXPECT_EQ(choose({{1, World, 0}, {2, World, 1}, {3, World, 1}}, World), 2);
     EXPECT_THROW(choose({}, World), ArgumentError);
-    EXPECT_THAT([&] { choose({{1, World}}, World | User); },
-                ThrowsMessage<ArgumentError>(HasSubstr("camera modes => WorldFacingCamera, UserFacingCamera")));
+    EXPECT_THAT(
+        [&] {
+            choose({{1, World}}, World | User);
+        },
+        ThrowsMessage<ArgumentError>(HasSubstr("camera modes => WorldFacingCamera, UserFacingCamera")));
 }
 
 TEST_F(Drift, NeedsALastingSpeedToBeginAndACalmToEnd) {
