@@ -142,29 +142,23 @@ TEST_F(Location, RunsForAsLongAsItIsAllowedAndHasAUser) {
 }
 
 TEST_F(Occlusion, AMeshHidesWhatIsBehindItUntilItIsToggledOff) {
-    const Mesh backdrop(Shape{});
-    Material green;
-    green.color = {0, 1, 0, 1};
-    green.lit = false;
-    Phone().ar.session.scenery = [&](BackgroundPainter& painter) {
-        painter.Draw(backdrop, green, ComposeMatrix({0, 0, 20}, {}, {100, 100, 1}));
-    };
     StartTracking(R"({ "OcclusionMeshFeature": {} })");
     OcclusionMeshFeature& feature = Feature<OcclusionMeshFeature>();
     EXPECT_THAT(feature.GetOcclusionMeshMaterialNames(), ElementsAre("Occlusion"));
 
+    const auto middle = [] { return Global<Graphics>().DrawNow({27, 60}).ColorAt(13, 30); };
+    const Color cameraImage = middle();
     Build(R"({ "position": [0, 0, 4], "components": {
         "MeshRenderer": { "mesh": "Cube", "material": { "color": "#ff0000", "lit": false } } } })");
     const auto wall = Build(R"({ "position": [5, 0, 2], "components": { "MeshRenderer": { "mesh": "Cube" } } })");
-    const auto middle = [] { return Global<Graphics>().DrawNow({27, 60}).ColorAt(13, 30); };
 
     OrvaneOcclusionMesh& mesh = feature.CreateOcclusionMesh(wall, {.position = {-5, 0, 0}});
-    EXPECT_EQ(middle(), green.color);
+    EXPECT_EQ(middle(), cameraImage);
     feature.ToggleOcclusion(mesh, false);
-    EXPECT_GT(middle().r, 0.6f);
+    EXPECT_GT(middle().r, middle().g + 0.3f) << "The red cube shows through the tinted mesh";
     EXPECT_EQ(wall->Layer(), main->GetARCameraLayer(ARCameraType::Occlusion));
     feature.ToggleOcclusion(mesh, true);
-    EXPECT_EQ(middle(), green.color);
+    EXPECT_EQ(middle(), cameraImage);
     feature.SetEnabled(false);
     EXPECT_EQ(middle(), (Color{1, 0, 0, 1}));
 
