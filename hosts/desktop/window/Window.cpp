@@ -18,7 +18,7 @@ T* Checked(T* made) {
 
 bool StartVideo() {
     // Left to itself, SDL settles for a driver that shows nothing. The environment overrides each hint.
-    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // The picture comes as pixels, and SDL stays clear of the graphics context that draws them.
