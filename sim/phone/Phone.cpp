@@ -28,6 +28,7 @@ Phone::Phone(const PhoneSetup& setup) : preferences(setup.dataFolder / "preferen
     platform.preferences = &preferences;
     platform.screen = &screen;
     platform.sound = &speaker;
+    platform.webcams = &webcams;
 }
 
 void Phone::Advance(std::chrono::nanoseconds step) {

@@ -8,6 +8,7 @@
 #include "sim/phone/PhoneLinks.h"
 #include "sim/phone/PhoneSensors.h"
 #include "sim/phone/PhoneSpeaker.h"
+#include "sim/phone/PhoneWebcams.h"
 
 namespace Sim {
 
@@ -36,6 +37,7 @@ public:
     PhonePreferences preferences;
     PhoneScreen screen;
     PhoneSpeaker speaker;
+    PhoneWebcams webcams{clock};
     HostApp hostApp{java, permissions};
 
     PhoneBody body;

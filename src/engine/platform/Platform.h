@@ -18,6 +18,7 @@ class Permissions;
 class Preferences;
 class Screen;
 class SoundOutput;
+class Webcams;
 
 enum class PlatformKind { Android, IOS, Editor, Desktop };
 
@@ -61,6 +62,7 @@ struct Platform {
     Preferences* preferences = nullptr;
     Screen* screen = nullptr;
     SoundOutput* sound = nullptr;
+    Webcams* webcams = nullptr;
 };
 
 /// The platform of the running `Runtime`.

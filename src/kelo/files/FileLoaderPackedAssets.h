@@ -4,9 +4,6 @@
 
 namespace Orvane::Kelo::Core::FileManagement {
 
-/// The folder of the app archive that holds the packed files.
-inline constexpr std::string_view PackedFolder = "Packed";
-
 /// Copies a file out of the app archive through the archive reader.
 class FileLoaderPackedAssets final : public LocalCopyLoader {
 public:

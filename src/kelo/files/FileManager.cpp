@@ -1,8 +1,11 @@
 #include "kelo/files/FileManager.h"
 
+#include "kelo/files/FileLoaderAndroid.h"
+#include "kelo/files/FileLoaderOnline.h"
 #include "kelo/files/FileLoaderPackedAssets.h"
 #include "kelo/files/FileLoaderStandard.h"
 #include "kelo/files/RaisedFlag.h"
+#include "venue/external/ExternalAPIRequestCreator.h"
 
 namespace Orvane::Kelo::Core::FileManagement::FileManager {
 namespace {
@@ -14,16 +17,37 @@ struct ManagedFile {
 
 struct State {
     bool packedAssets = false;
+    Asset<PlatformV2::ExternalAPIFeatureSettings> externalApiFeatureSettings;
+    std::shared_ptr<IVenueAssetService> venueAssetService;
+    std::map<std::string, FileDownloader> downloaders;
     std::map<Path, ManagedFile> files;
 };
 
-std::unique_ptr<IFileLoader> CreateFileLoader(const std::string& folder, const std::string& fileName,
-                                              const std::string& /*folderAssetId*/) {
-    const Folders& folders = CurrentPlatform().folders;
-    if (Global<State>().packedAssets || CurrentPlatform().kind == PlatformKind::Android) {
-        return std::make_unique<FileLoaderPackedAssets>(folder, fileName, folders.persistentData);
+/// An asset keeps the folder that it was first asked for with.
+FileDownloader& GetFileDownloader(const std::string& assetId, const Path& localFolder) {
+    State& state = Global<State>();
+    if (state.venueAssetService) {
+        return state.downloaders.try_emplace(assetId, localFolder, assetId, state.venueAssetService, 0).first->second;
     }
-    return std::make_unique<FileLoaderStandard>(folder, fileName, folders.persistentData, folders.packedFiles);
+    const auto getter = &PlatformV2::ExternalAPIRequestCreator::GetVenueAssetById;
+    const auto& settings = state.externalApiFeatureSettings;
+    return state.downloaders.try_emplace(assetId, localFolder, assetId, settings, getter).first->second;
+}
+
+std::unique_ptr<IFileLoader> CreateFileLoader(const std::string& folder, const std::string& fileName,
+                                              const std::string& folderAssetId) {
+    const State& state = Global<State>();
+    const Platform& platform = CurrentPlatform();
+    const Path& persistentData = platform.folders.persistentData;
+
+    if (!folderAssetId.empty() && (state.venueAssetService || state.externalApiFeatureSettings)) {
+        return std::make_unique<FileLoaderOnline>(fileName, GetFileDownloader(folderAssetId, persistentData / folder));
+    }
+    if (state.packedAssets) return std::make_unique<FileLoaderPackedAssets>(folder, fileName, persistentData);
+    if (platform.kind == PlatformKind::Android) {
+        return std::make_unique<FileLoaderAndroid>(folder, fileName, persistentData);
+    }
+    return std::make_unique<FileLoaderStandard>(folder, fileName, persistentData, platform.folders.packedFiles);
 }
 
 ManagedFile& GetFileLoader(const std::string& folder, const std::string& fileName, const std::string& folderAssetId) {
@@ -66,6 +90,18 @@ std::string GetFilePath(const std::string& folder, const std::string& fileName, 
 
 void UsePackedAssets(bool on) {
     Global<State>().packedAssets = on;
+}
+
+void SetExternalApiFeatureSettings(Asset<PlatformV2::ExternalAPIFeatureSettings> settings) {
+    Global<State>().externalApiFeatureSettings = std::move(settings);
+}
+
+void RegisterAssetService(std::shared_ptr<IVenueAssetService> service) {
+    Global<State>().venueAssetService = std::move(service);
+}
+
+void UnregisterAssetService() {
+    Global<State>().venueAssetService.reset();
 }
 
 }  // namespace Orvane::Kelo::Core::FileManagement::FileManager

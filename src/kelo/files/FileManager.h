@@ -1,8 +1,17 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "kelo/files/IFileLoader.h"
+
+namespace Orvane::PlatformV2 {
+struct ExternalAPIFeatureSettings;
+}
+
+namespace Orvane::PlatformV2::FileManagement {
+class IVenueAssetService;
+}
 
 /// Makes the data files of venue packs available as plain files below the persistent data folder.
 ///
@@ -19,7 +28,14 @@ Task CanLoadFile(std::string folder, std::string fileName, CanLoadFileResult& re
 /// Empty while the file is not local.
 std::string GetFilePath(const std::string& folder, const std::string& fileName, const std::string& folderAssetId);
 
-/// Whether files that are asked for from now on are read through the archive reader.
+// These hold for the files that are first asked for afterwards.
+
+/// Whether packed files are read through the archive reader.
 void UsePackedAssets(bool on);
+
+/// With settings or a service, a folder that has an asset id is downloaded. The service goes first.
+void SetExternalApiFeatureSettings(Asset<PlatformV2::ExternalAPIFeatureSettings> settings);
+void RegisterAssetService(std::shared_ptr<PlatformV2::FileManagement::IVenueAssetService> service);
+void UnregisterAssetService();
 
 }  // namespace Orvane::Kelo::Core::FileManagement::FileManager

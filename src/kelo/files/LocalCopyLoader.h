@@ -21,6 +21,9 @@ protected:
 
     explicit LocalCopyLoader(Path persistentDataPath) : _persistentDataPath(std::move(persistentDataPath)) {}
 
+    /// Where the app archive keeps a packed file.
+    static std::string ArchivePathOf(const Path& filePath) { return ("Packed" / filePath).lexically_normal(); }
+
     bool IsLocal() const { return _isLocal || _copy.HasSucceeded(); }
     bool HasCopy() const;
     bool HasCopyOfLength(std::uintmax_t length) const;
