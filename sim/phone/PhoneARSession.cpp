@@ -38,7 +38,7 @@ std::optional<Pose> PhoneARSession::CameraPose() const {
 
 void PhoneARSession::PaintCameraImage(BackgroundPainter& painter) const {
     painter.SetViewPose(Lens());
-    if (scenery) scenery(painter);
+    _scenery.Paint(painter);
 }
 
 std::span<const ARConfigurationDescriptor> PhoneARSession::Descriptors() const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <atomic>
-#include <functional>
 
 #include "engine/xr/ARService.h"
 #include "engine/xr/ARSessionService.h"
@@ -9,6 +8,7 @@
 #include "sim/phone/NativeSession.h"
 #include "sim/phone/PhoneBody.h"
 #include "sim/phone/PhoneSurroundings.h"
+#include "sim/plaza/Scenery.h"
 
 namespace Sim {
 
@@ -33,9 +33,6 @@ public:
     void PaintCameraImage(Engine::BackgroundPainter& painter) const override;
     PhoneSurroundings& Surroundings() override { return _surroundings; }
 
-    /// Draws what the lens sees, in the plaza's space. The view is already set.
-    std::function<void(Engine::BackgroundPainter&)> scenery;
-
     /// False is a covered lens: tracking does not begin or is lost, and the origin is kept.
     bool canTrack = true;
     bool hasFrontCamera = true;
@@ -51,6 +48,7 @@ private:
     void SetState(Engine::ARSessionState state);
 
     const PhoneBody& _body;
+    mutable Plaza::Scenery _scenery;
     bool _wanted = false;
     /// Begins together with the origin.
     Countdown _findingBearings;

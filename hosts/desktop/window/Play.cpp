@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/Graphics.h"
 #include "hosts/desktop/window/Controls.h"
+#include "hosts/desktop/window/Mixer.h"
 #include "hosts/desktop/window/PictureScale.h"
 #include "shell/NativeMessageHandler.h"
 
@@ -34,6 +35,7 @@ void DrawFrame(Host& host, Window& window, std::chrono::nanoseconds step, glm::i
 void PlayInWindow(const HostOptions& options) {
     Host host(options);
     Window window(fmt::format("Orvane AR - {}", Controls::Summary).c_str(), host.Phone().screen.Size());
+    Mixer mixer(host.Phone().speaker);
     Controls controls(host, window);
     PictureScale scale;
 
