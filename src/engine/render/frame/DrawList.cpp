@@ -6,11 +6,11 @@
 namespace Engine {
 namespace {
 
-/// At these radii on the screen, an outline strays less than a pixel from the true curve.
+/// At these radii on the screen, an outline strays about a pixel from the true curve.
 DetailLevel DetailFor(float pixelRadius) {
-    if (pixelRadius > 45) return DetailLevel::High;
-    if (pixelRadius > 15) return DetailLevel::Medium;
-    return pixelRadius > 5 ? DetailLevel::Low : DetailLevel::Lowest;
+    if (pixelRadius > 60) return DetailLevel::High;
+    if (pixelRadius > 20) return DetailLevel::Medium;
+    return pixelRadius > 7 ? DetailLevel::Low : DetailLevel::Lowest;
 }
 
 float LongestHalfExtent(const Bounds& local, const Mat4& transform) {

@@ -18,7 +18,7 @@ const vec3 ToSun = vec3(0.36, 0.80, -0.48);
 
 // A cool sky, a warm bounce from the ground, and a sun that wraps far round so that no side is dull.
 vec3 Daylight(vec3 normal) {
-    vec3 ambient = mix(vec3(0.60, 0.55, 0.58), vec3(0.70, 0.73, 0.80), 0.5 + 0.5 * normal.y);
+    vec3 ambient = mix(vec3(0.67, 0.62, 0.64), vec3(0.70, 0.73, 0.80), 0.5 + 0.5 * normal.y);
     return ambient + vec3(0.38, 0.34, 0.24) * smoothstep(-0.45, 0.95, dot(normal, ToSun));
 }
 )";
@@ -94,7 +94,7 @@ vec3 Lit(vec3 color) {
     // The highlight comes from above the viewer, so that toys shine from whichever side they are seen.
     float shine = smoothstep(0.93, 1.0, dot(normal, normalize(1.6 * toEye + ToSun)));
     float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
-    vec3 shaded = color * (Daylight(normal) + 0.10 * facing - 0.04);
+    vec3 shaded = color * (Daylight(normal) + 0.16 * facing - 0.07);
     return mix(shaded, vec3(1.0), Gloss * (0.6 * shine * shine + 0.45 * rim));
 }
 #line 1
