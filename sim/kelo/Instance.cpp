@@ -38,6 +38,7 @@ void Instance::SetSuspended(bool suspended) {
 
 void Instance::Configure(std::string_view name, std::string_view settings) {
     _log.Detail(fmt::format("Configuration {} received: {} bytes.", name, settings.size()));
+    localiser.Configure(name, settings);
 }
 
 void Instance::SetSession(const NativeSession* session) {
@@ -54,6 +55,7 @@ void Instance::Tick(float seconds) {
 
     ++_ticks;
     _seconds += seconds;
+    if (_session) localiser.Tick(seconds, *_session);
 }
 
 }  // namespace Sim::Kelo

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "sim/kelo/LibraryLog.h"
+#include "sim/kelo/localiser/Localiser.h"
 #include "sim/phone/NativeSession.h"
 
 namespace Sim::Kelo {
@@ -20,7 +21,7 @@ enum class LongTicks { Shorten, Skip, Keep };
 /// is paused or suspended.
 class Instance {
 public:
-    explicit Instance(LibraryLog& log) : _log(log) {}
+    explicit Instance(LibraryLog& log) : localiser(log), _log(log) {}
 
     void Start();
     void Stop();
@@ -36,6 +37,7 @@ public:
     std::uint64_t Ticks() const { return _ticks; }
 
     LongTicks longTicks = LongTicks::Shorten;
+    Localiser localiser;
 
 private:
     LibraryLog& _log;

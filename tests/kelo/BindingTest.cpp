@@ -49,7 +49,7 @@ TEST_F(Binding, EachOperationReachesItsEntryPoint) {
                             "UnpauseKelo", "StopKelo", "DestroyKelo"));
     EXPECT_THAT(profile.Configurations("NNModels"), ElementsAre(""));
     EXPECT_EQ(profile.json["ticks"].AsInteger(), 1);
-    EXPECT_THAT(profile.failures, IsEmpty());
+    EXPECT_THAT(profile.failures, ElementsAre(StartsWith("UpdateConfig: "))) << "The empty text is no model";
 }
 
 TEST_F(Binding, FramesGoToTheEntryPointOfTheirFormat) {
