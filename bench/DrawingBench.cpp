@@ -5,6 +5,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "hosts/desktop/Host.h"
+#include "sim/plaza/Locations.h"
 #include "sim/plaza/Scenery.h"
 
 namespace {
@@ -30,7 +31,7 @@ void DrawnFrame(benchmark::State& state) {
     Desktop::Host host({.phone = {data, Desktop::ProgramFolder()}, .print = [](std::string_view) {}});
     Sim::Plaza::Scenery plaza;
     CreateObject("Camera")->AddComponent<Camera>()->background = [&](BackgroundPainter& painter) {
-        painter.SetViewPose({{0, 1.5f, -8}});
+        painter.SetViewPose({Sim::Plaza::VisitorStart});
         plaza.Paint(painter);
     };
 
