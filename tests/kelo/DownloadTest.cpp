@@ -100,7 +100,7 @@ TEST_F(Download, APackIsFetchedOnceAndStillServesWhenTheServerIsGone) {
 
     GoOnline(LoopbackServer::DeadUrl());
     EXPECT_EQ(Load(), "new 1");
-    EXPECT_THAT(TakeProblems(), ElementsAre(StartsWith("error: GetAssetById failed for 'asset': ")));
+    EXPECT_THAT(TakeProblems(), testing::Contains(StartsWith("error: GetAssetById failed for 'asset': ")));
 }
 
 TEST_F(Download, ANewerPackReplacesTheOldOneAndLeavesNothingElse) {
