@@ -54,7 +54,8 @@ TEST_F(Capture, TheWebcamIsShownAndAnnouncedWhileItPlays) {
     webcam->InitializeWebCam();
     webcam->StopCapturing();
     webcam->StartCapturing();
-    EXPECT_THAT(TakeProblems(), ElementsAre("error: No webcam devices found.", "error: WebcamTexture not initialized."));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre("error: No webcam devices found.", "error: WebcamTexture not initialized."));
 
     std::vector<const Texture*> frames;
     webcam->OnFrameCaptured.Add(webcam.Get(), [&](const Texture& frame) { frames.push_back(&frame); });
@@ -96,13 +97,15 @@ TEST(ARUtilities, MatricesComeApartAsTheyWerePutTogether) {
     for (const Vec3& scale : {Vec3(2, 3, 4), Vec3(-2, 3, 4)}) {
         Vec3 position, extractedScale;
         Quat rotation;
-        ARUtils::DecomposeMatrix(ComposeMatrix({1, 2, 3}, Euler(10, 20, 30), scale), position, rotation, extractedScale);
+        ARUtils::DecomposeMatrix(ComposeMatrix({1, 2, 3}, Euler(10, 20, 30), scale), position, rotation,
+                                 extractedScale);
         EXPECT_EQ(position, Vec3(1, 2, 3));
         EXPECT_LT(Angle(rotation, Euler(10, 20, 30)), 0.1f);
         EXPECT_THAT(extractedScale, IsNear(scale, 1e-4f));
     }
 
-    const Mat4 projection = ARUtils::CalculateProjectionMatrixFromCameraMatrixValues(500, 500, 300, 250, 640, 480, 1, 9);
+    const Mat4 projection =
+        ARUtils::CalculateProjectionMatrixFromCameraMatrixValues(500, 500, 300, 250, 640, 480, 1, 9);
     const Vec4 onFarPlane = projection * Vec4(0, 0, -9, 1);
     EXPECT_THAT(Vec3(onFarPlane) / onFarPlane.w, IsNear(Vec3(-40 / 640.0f, -20 / 480.0f, 1), 1e-5f));
     const Mat4 camera = ARUtils::CameraMatrixValuesFromCalculateProjectionMatrix(projection, 640, 480,
@@ -122,7 +125,8 @@ using Mvcs = RuntimeTest;
 TEST_F(Mvcs, AContextHoldsItsKeyUntilItIsDisposedOrDestroyed) {
     EXPECT_THAT([] { Context("   "); }, FailsWith("Context key cannot be null or empty."));
     Context first("a");
-    EXPECT_THAT([] { Context("a"); }, FailsWith("Context with key 'a' already exists. Must pass in unique contextKey."));
+    EXPECT_THAT([] { Context("a"); },
+                FailsWith("Context with key 'a' already exists. Must pass in unique contextKey."));
     first.Dispose();
     Context second("a");
     first.Dispose();
@@ -135,7 +139,8 @@ TEST_F(Mvcs, AContextHoldsItsKeyUntilItIsDisposedOrDestroyed) {
     derived.Dispose();
     std::ignore = GameContext("b");
     EXPECT_FALSE(contexts.HasItem<GameContext>("b"));
-    EXPECT_THAT([&] { contexts.GetItem<IContext>("a"); }, ThrowsMessage<Error>(HasSubstr("Interfaces are not allowed")));
+    EXPECT_THAT([&] { contexts.GetItem<IContext>("a"); },
+                ThrowsMessage<Error>(HasSubstr("Interfaces are not allowed")));
 
     ContextLocator::Destroy();
     EXPECT_FALSE(ContextLocator::Instance().HasItem<Context>("a"));
@@ -168,7 +173,8 @@ TEST_F(Mvcs, AnObservableAnnouncesEachAssignmentButNoNull) {
     Object owner;
     std::vector<std::pair<int, int>> heard;
     Observable<int> number;
-    number.OnValueChanged.AddListener(&owner, [&](int before, int now) { heard.emplace_back(before, now); }, true);
+    number.OnValueChanged.AddListener(
+        &owner, [&](int before, int now) { heard.emplace_back(before, now); }, true);
     number.SetValue(5);
     number.SetValue(5);
     EXPECT_THAT(heard, ElementsAre(Pair(0, 0), Pair(0, 5), Pair(5, 5)));
@@ -206,7 +212,8 @@ public:
 };
 
 TEST_F(Commands, ListenersOfTheExactClassHearOnceWhateverTheResult) {
-    for (int i = 0; i < 2; ++i) invoker.AddCommandListener<Letter>({this, &Commands::Heard}, {this, &Commands::HeardUndo});
+    for (int i = 0; i < 2; ++i)
+        invoker.AddCommandListener<Letter>({this, &Commands::Heard}, {this, &Commands::HeardUndo});
     Letter failing(story, 'B'), lasting(story, 'Z');
     Initial derived(story, 'A');
     EXPECT_FALSE(invoker.ExecuteCommand(failing));

@@ -1,4 +1,5 @@
 #include "ar/metrics/AnalyticsEndpoint.h"
+#include "engine/content/AppArchive.h"
 #include "kelo/files/FileManager.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -111,6 +112,16 @@ TEST_F(Preloader, LoadsThisPlatformsFilesAndReportsItsTime) {
     EXPECT_FALSE(IsLocal("b"));
     ASSERT_TRUE(metric);
     EXPECT_THAT(metric->body, AllOf(HasSubstr("FilePreloader.Start"), HasSubstr(R"({"name":"True","type":"async"})")));
+}
+
+TEST_F(Preloader, TheMainScenePreloadsTheShippedPacks) {
+    Boot();
+    EXPECT_TRUE(WaitUntil([&] { return !Host().Runtime().IsBusy(); }));
+    Frames(2);
+    for (const std::string& entry : Global<AppArchive>().List("Packed/SpatialPositioning")) {
+        const Path file = Path(entry).lexically_relative("Packed");
+        EXPECT_NE(FileManager::GetFilePath(file.parent_path(), file.filename(), ""), "") << entry;
+    }
 }
 
 TEST_F(Preloader, InParallelItNamesTheMissingFilesAndReportsNoTime) {
