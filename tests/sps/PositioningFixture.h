@@ -39,7 +39,6 @@ protected:
 
     void Wake() {
         ClearLog();
-        _sessionOrigin = {Phone().body.position, Phone().body.Heading()};
         root = Build(R"({ "name": "Template", "components": {
             "OrvaneARMain": {}, "KeloMain": { "platformLogs": false },
             "SPSFeature": { "androidConfigSettings": "Config/SPSConfigSettings" }, "SPSTracking": {} } })");
@@ -71,16 +70,13 @@ protected:
     Ref<SceneObject> Anchor() { return Handler().GetLocalizedSceneObject(); }
 
     /// Where the location truly is in the scene.
-    Pose TruePose(const Sim::Plaza::Location& location) const {
-        return _sessionOrigin.Inverse() * Pose{location.position, Euler(0, location.yaw, 0)};
+    Pose TruePose(const Sim::Plaza::Location& location) {
+        return Phone().ar.session.Origin().Inverse() * Pose{location.position, Euler(0, location.yaw, 0)};
     }
 
     Ref<SceneObject> root;
     Ref<SPSFeature> feature;
     Ref<SPSTracking> tracking;
-
-private:
-    Pose _sessionOrigin;
 };
 
 }  // namespace Tests
