@@ -176,7 +176,7 @@ TEST_F(Localisation, MarkersStandWhereTheCurrentLocationsPicturesWereTaken) {
     for (const Ref<SceneObject>& marker : Anchor()->Children()) {
         // Each was taken upright, six metres from the landmark and facing it.
         EXPECT_THAT(marker->LocalPosition() + marker->LocalRotation() * Vec3(0, -1.5f, 6),
-                    IsNear(Vec3(0, 0, 3), 1e-4f));
+                    IsNear(Vec3(0, 0, 4), 1e-4f));
         EXPECT_EQ(marker->GetComponent<MeshRenderer>()->material->color, (Color{1, 0, 0, 1}));
     }
 

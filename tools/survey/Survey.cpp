@@ -11,8 +11,8 @@ using namespace Engine;
 namespace {
 
 // In the location's own space.
-constexpr Vec3 Landmark{0, 0, 3};
-constexpr float LandmarkRadius = 1.8f;
+constexpr float LandmarkRadius = 1.4f;
+constexpr Vec3 Landmark{0, 0, Sim::Plaza::LandmarkDistance + LandmarkRadius};
 constexpr float LandmarkHeight = 3;
 constexpr float PavingRadius = 3.5f;
 constexpr float WalkRadius = 6;
