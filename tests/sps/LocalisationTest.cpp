@@ -160,10 +160,9 @@ TEST_F(Localisation, TheLibraryTellsWhenItStartsAndWhatItSees) {
 }
 
 TEST_F(Localisation, MarkersStandWhereTheCurrentLocationsPicturesWereTaken) {
-    WriteContent("Resources/Marker.json", R"({"name": "Marker", "components": {"MeshRenderer": {"mesh": "Sphere"}}})");
     Start();
     const auto view = root->AddComponent<Dev::CameraPoseVisualizationFeature>();
-    view->cameraPoseObjectPrefab = Resources::Load<Prefab>("Marker");
+    view->cameraPoseObjectPrefab = Resources::Load<Prefab>("Prefabs/CameraPoseMarker");
     view->SetShowCameras(true);
     view->SetShowCameras(true);
     const Ref<SceneObject> fountainAnchor = Anchor();
