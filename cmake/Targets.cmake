@@ -3,14 +3,16 @@ find_package(Threads REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 
-# The libraries that are everyone's, and their headers, compiled once.
+# The libraries that are everyone's. Their headers and the engine's basics are compiled once.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/Precompiled.cpp CONTENT "")
 add_library(orvane_common STATIC ${PROJECT_BINARY_DIR}/Precompiled.cpp)
 target_link_libraries(orvane_common PUBLIC fmt::fmt glm::glm Threads::Threads)
 target_compile_definitions(orvane_common PUBLIC GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 set(ORVANE_COMMON_HEADERS
     <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <span>
-    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+    <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>
+    ${PROJECT_SOURCE_DIR}/src/engine/Engine.h)
+target_include_directories(orvane_common PUBLIC ${PROJECT_SOURCE_DIR}/src)
 target_precompile_headers(orvane_common PRIVATE ${ORVANE_COMMON_HEADERS})
 
 # Gives `target` the common libraries and their precompiled headers.

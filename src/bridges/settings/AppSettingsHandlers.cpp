@@ -1,6 +1,7 @@
 #include "bridges/settings/AppSettingsHandlers.h"
 
 #include "engine/platform/Java.h"
+#include "engine/platform/Links.h"
 
 namespace Orvane::Native {
 
