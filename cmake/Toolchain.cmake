@@ -21,6 +21,8 @@ add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 if(ORVANE_SANITIZERS)
     add_compile_options(-fsanitize=${ORVANE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    # Clang 14's check of calls through function pointers cannot be compiled into a coroutine.
+    add_compile_options(-fno-sanitize=function)
     add_link_options(-fsanitize=${ORVANE_SANITIZERS})
 endif()
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// What nearly all game code needs, and so precompiled. Drawing, UI, animation and the other systems are included by name.
+// What nearly all game code needs, and so precompiled. Drawing, UI, animation and the other systems are included by
+// name.
 
 #include "engine/content/Codecs.h"
 #include "engine/content/Prefab.h"

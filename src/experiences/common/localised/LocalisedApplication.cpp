@@ -121,8 +121,8 @@ std::string LocalisedApplication::LogDeviceTiming() const {
     const std::string text = fmt::format(
         "Model : {} : Version: {}\nTime : {:%m/%d/%Y %H:%M:%S}\n"
         "SPS Init:\t\t\t{:.3f} s\nSPS Localize:\t\t{:.3f} s\nTotal time:\t\t\t{:.3f} s\n",
-        device.model, device.operatingSystem, fmt::localtime(_experienceStartTime / 1000), init, _spsLocalizedTime - init,
-        _spsLocalizedTime);
+        device.model, device.operatingSystem, fmt::localtime(_experienceStartTime / 1000), init,
+        _spsLocalizedTime - init, _spsLocalizedTime);
     Trace("LogDeviceTiming: " + text);
     return text;
 }
