@@ -16,7 +16,8 @@ Mesh::Mesh(Shape shape) : _shape(std::move(shape)) {}
 
 Asset<Mesh> Mesh::LoadResource(std::string_view path) {
     const std::optional<ShapeKind> kind = ParseEnum<ShapeKind>(path);
-    if (kind && *kind != ShapeKind::Lathe && *kind != ShapeKind::Extrusion) return std::make_shared<Mesh>(Shape{*kind});
+    // The kinds from the lathe on are nothing without their fields.
+    if (kind && *kind < ShapeKind::Lathe) return std::make_shared<Mesh>(Shape{*kind});
     return Resources::LoadDescribed<Mesh>(path);
 }
 

@@ -49,6 +49,9 @@ TEST_F(RenderContentTest, SolidsAreClosedAndFaceOutwardsInEveryDetail) {
               "smooth": false, "padded": false, "thickness": 0.5 })",
          1.5f},
         {R"({ "shape": "Extrusion", "points": [[1, 0], [0, 1], [-1, 0], [0, -1]], "thickness": 0.01 })", 0.0295f},
+        {R"({ "shape": "Group", "parts": [{ "shape": "Sphere", "scale": 2 },
+              { "shape": "Cube", "position": [3, 0, 0], "rotation": [0, 30, 0], "scale": 0.8, "mirrored": true }] })",
+         5.213f},
     };
     for (const auto& [shape, expected] : volumes) {
         const Asset<Mesh> mesh = Add<MeshRenderer>(fmt::format(R"({{ "mesh": {} }})", shape))->mesh;
@@ -77,6 +80,7 @@ TEST_F(RenderContentTest, WrongContentIsAnErrorThatNamesIt) {
         {R"({ "mesh": "Lathe" })", "no resource \"Lathe\""},
         {R"({ "mesh": { "shape": "Extrusion", "points": [[0, 0], [1, 1]] } })", "mesh.points"},
         {R"({ "mesh": { "shape": "Sphere", "radius": 2 } })", "mesh.radius"},
+        {R"({ "mesh": { "shape": "Group", "parts": [{ "shape": "Cube", "scale": [1, 0, 1] }] } })", "scale"},
         {R"({ "material": { "texture": "Torn" } })", "Resources/Torn.png"},
         {R"({ "material": { "parameters": { "_map": "Missing" } } })", "parameters._map"},
     };

@@ -28,6 +28,29 @@ Curve Capsule(int circle) {
     return profile;
 }
 
+float Reach(const Bounds& bounds) {
+    return std::max({bounds.halfExtents.x, bounds.halfExtents.y, bounds.halfExtents.z});
+}
+
+/// The detail is chosen for the group's size on the screen, so its small parts can do with the next lower.
+Geometry Join(const std::vector<ShapePart>& parts, DetailLevel detail) {
+    std::vector<float> reaches;
+    for (const ShapePart& part : parts) {
+        reaches.push_back(Reach(part.shape.Build(DetailLevel::Lowest).ComputeBounds().Transformed(part.Transform())));
+    }
+    const auto lower = std::min(static_cast<DetailLevel>(static_cast<int>(detail) + 1), DetailLevel::Lowest);
+    const Mat4 mirror = ComposeMatrix({}, {}, {-1, 1, 1});
+
+    Geometry whole;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const ShapePart& part = parts[i];
+        const Geometry piece = part.shape.Build(reaches[i] < std::ranges::max(reaches) / 2 ? lower : detail);
+        whole.Append(piece, part.Transform(), part.color);
+        if (part.mirrored) whole.Append(piece, mirror * part.Transform(), part.color);
+    }
+    return whole;
+}
+
 }  // namespace
 
 Geometry Shape::Build(DetailLevel detail) const {
@@ -49,6 +72,7 @@ Geometry Shape::Build(DetailLevel detail) const {
         case ShapeKind::Lathe: return Spin(through(points, Ends::Open), circle);
         case ShapeKind::Extrusion:
             return Extrude(through(Anticlockwise(points), Ends::Closed), thickness, padded ? corner : 0);
+        case ShapeKind::Group: return Join(parts, detail);
     }
     return {};
 }
@@ -69,6 +93,17 @@ void Shape::Describe(Fields& fields) {
         fields("padded", padded);
         fields.Check(thickness > 0, "thickness", "it must be above 0");
     }
+    if (kind == ShapeKind::Group) fields.Required("parts", parts);
+}
+
+void ShapePart::Describe(Fields& fields) {
+    shape.Describe(fields);
+    fields("position", pose.position);
+    fields("rotation", pose.rotation);
+    fields("scale", scale);
+    fields("color", color);
+    fields("mirrored", mirrored);
+    fields.Check(scale.x * scale.y * scale.z != 0, "scale", "it must not be 0");
 }
 
 }  // namespace Engine

@@ -12,7 +12,9 @@ class Fields;
 enum class DetailLevel { High, Medium, Low, Lowest };
 inline constexpr std::size_t DetailLevelCount = 4;
 
-enum class ShapeKind { Sphere, Cube, RoundedCube, Cylinder, Cone, Capsule, Torus, Quad, Disc, Lathe, Extrusion };
+enum class ShapeKind { Sphere, Cube, RoundedCube, Cylinder, Cone, Capsule, Torus, Quad, Disc, Lathe, Extrusion, Group };
+
+struct ShapePart;
 
 /// A recipe for a mesh. The plain shapes are 1 m across and centred, to be scaled and turned into place:
 ///
@@ -37,6 +39,13 @@ enum class ShapeKind { Sphere, Cube, RoundedCube, Cylinder, Cone, Capsule, Torus
 ///
 /// Both draw a smooth curve through their points, with a corner where a point is written twice; with "smooth": false
 /// they join them with straight lines.
+///
+/// A group joins shapes that never move apart, so that a whole face is one object. Each part is placed like an object
+/// and has a colour; one that is "mirrored" appears on both sides of x = 0.
+///
+///     { "shape": "Group", "parts": [
+///         { "shape": "Cone", "position": [0, 0, 0.5], "rotation": [90, 0, 0], "scale": 0.2, "color": "#ff9440" },
+///         { "shape": "Sphere", "position": [0.2, 0.2, 0.4], "scale": 0.1, "color": "#000000", "mirrored": true } ] }
 struct Shape {
     ShapeKind kind = ShapeKind::Sphere;
     float radius = 0.15f;
@@ -44,8 +53,21 @@ struct Shape {
     bool smooth = true;
     float thickness = 0.05f;
     bool padded = true;
+    std::vector<ShapePart> parts;
 
     Geometry Build(DetailLevel detail = DetailLevel::High) const;
+
+    void Describe(Fields& fields);
+};
+
+struct ShapePart {
+    Shape shape;
+    Pose pose;
+    Vec3 scale{1};
+    Color color;
+    bool mirrored = false;
+
+    Mat4 Transform() const { return ComposeMatrix(pose.position, pose.rotation, scale); }
 
     void Describe(Fields& fields);
 };
