@@ -1,7 +1,11 @@
 #include "experiences/RegisterTypes.h"
 
+#include "experiences/common/queueline/Plumage.h"
+
 namespace Templates::Experiences {
 
-void RegisterTypes([[maybe_unused]] Engine::TypeRegistry& types) {}
+void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<Plumage>();
+}
 
 }  // namespace Templates::Experiences
