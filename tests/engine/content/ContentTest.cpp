@@ -117,11 +117,17 @@ TEST_F(ContentTest, TheOverlayIsMergedOverShippedJsonAndCannotBeLeft) {
 /// A tree's fields are read only when it is built, so this is where a designer's slip shows.
 TEST_F(ContentTest, EveryShippedTreeBuilds) {
     const AppArchive& archive = Global<AppArchive>();
+    std::map<std::string, Json> trees;
+    std::string allText;
     for (const char* folder : {"Scenes", "Resources/Prefabs"}) {
-        for (const std::string& file : archive.List(folder)) {
-            EXPECT_NO_THROW(
-                DestroyImmediate(Prefab(archive.ReadJson(file).value(), file).Build(Global<Scene>().Root())));
-        }
+        for (const std::string& file : archive.List(folder))
+            allText += (trees[file] = archive.ReadJson(file).value()).ToString();
+    }
+    for (const auto& [file, tree] : trees) {
+        // One that is nested in another may refer to what is around it, and is built there.
+        const Path resource = Path(file).lexically_relative("Resources").replace_extension();
+        if (Contains(allText, fmt::format(R"("prefab":"{}")", resource.string()))) continue;
+        EXPECT_NO_THROW(DestroyImmediate(Prefab(tree, file).Build(Global<Scene>().Root())));
     }
 }
 
