@@ -1,0 +1,50 @@
+#pragma once
+
+#include "experiences/common/queueline/BirdGameApplication.h"
+#include "experiences/drizzet/DrizzetPuller.h"
+#include "experiences/drizzet/DrizzetTouchControl.h"
+#include "experiences/drizzet/DrizzetUI.h"
+
+namespace Drizzet::Scripts {
+
+/// Marks the root of Drizzet's environment.
+class DrizzetEnvironment final : public Component {};
+
+/// The slingshot game: each bird that a water balloon hits scores. The slingshot hangs in front of the camera from
+/// the first start press until the template ends.
+class DrizzetApplication final : public BirdGameApplication {
+public:
+    void Describe(Fields& fields) override { fields("experienceData", experienceData); }
+
+    void QuitTemplate() override;
+
+    Asset<DrizzetExperienceData> experienceData;
+
+private:
+    DrizzetExperienceData& Data() const override { return *experienceData; }
+    DrizzetUI& UI() const override { return *_ui; }
+    const BirdFlyer::FlightData& BirdData() const override { return experienceData->birdData; }
+    float AnchorCameraOffset() const override { return experienceData->anchorCameraOffset.currentValue(); }
+
+    void Awake() override;
+    void SetupExperience() override;
+    void SetupUI();
+    void Teardown() override;
+
+    void PreparePlay() override;
+    void SpawnSlingshot();
+    void RemoveSlingshot();
+    Ref<BirdFlyer> StartFlight(SceneObject& bird) override;
+    void StartGameplayNow() override;
+    void EndExperienceGameplay() override;
+
+    void UpdateGameplay() override;
+    bool IsRoundRunning() const { return _currentExperienceState == GameplayStates::ExperienceRunning; }
+    void UpdateBirdSlingshotHits(const std::vector<Ref<SceneObject>>& hitObjects);
+
+    Ref<DrizzetUI> _ui;
+    Ref<DrizzetTouchControl> _touchControl;
+    Ref<DrizzetPuller> _slingshot;
+};
+
+}  // namespace Drizzet::Scripts
