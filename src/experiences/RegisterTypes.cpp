@@ -3,6 +3,10 @@
 #include "experiences/common/queueline/Plumage.h"
 #include "experiences/drizzet/DrizzetApplication.h"
 #include "experiences/drizzet/DrizzetBirdsFlyer.h"
+#include "experiences/common/behaviours/ConfettiLookAt.h"
+#include "experiences/common/behaviours/LookAtCamera.h"
+#include "experiences/common/behaviours/StandeeActivation.h"
+#include "experiences/tandrel/TandrelApplication.h"
 
 namespace Templates::Experiences {
 
@@ -12,6 +16,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     using namespace Drizzet::Scripts;
     types.Add<DrizzetApplication, DrizzetBalloon, DrizzetBirdsFlyer, DrizzetEnvironment, DrizzetPuller,
               DrizzetTouchControl, DrizzetUI>();
+    types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
+    types.Add<Tandrel::Scripts::TandrelApplication, Tandrel::Scripts::TandrelEnvironment, Tandrel::Scripts::TandrelUI>();
 }
 
 }  // namespace Templates::Experiences
