@@ -1,11 +1,11 @@
 #include "experiences/RegisterTypes.h"
 
-#include "experiences/common/queueline/Plumage.h"
-#include "experiences/drizzet/DrizzetApplication.h"
-#include "experiences/drizzet/DrizzetBirdsFlyer.h"
 #include "experiences/common/behaviours/ConfettiLookAt.h"
 #include "experiences/common/behaviours/LookAtCamera.h"
 #include "experiences/common/behaviours/StandeeActivation.h"
+#include "experiences/common/queueline/Plumage.h"
+#include "experiences/drizzet/DrizzetApplication.h"
+#include "experiences/drizzet/DrizzetBirdsFlyer.h"
 #include "experiences/tandrel/TandrelApplication.h"
 
 namespace Templates::Experiences {
@@ -17,7 +17,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<DrizzetApplication, DrizzetBalloon, DrizzetBirdsFlyer, DrizzetEnvironment, DrizzetPuller,
               DrizzetTouchControl, DrizzetUI>();
     types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
-    types.Add<Tandrel::Scripts::TandrelApplication, Tandrel::Scripts::TandrelEnvironment, Tandrel::Scripts::TandrelUI>();
+    types
+        .Add<Tandrel::Scripts::TandrelApplication, Tandrel::Scripts::TandrelEnvironment, Tandrel::Scripts::TandrelUI>();
 }
 
 }  // namespace Templates::Experiences

@@ -60,7 +60,7 @@ void TandrelApplication::OnStartPressed() {
     StartTask(InstantiateEnvironment(Bind(this, &TandrelApplication::OnEnvironmentReady)));
 }
 
-Task TandrelApplication::InstantiateEnvironment(Utils::SuccessCallbackDelegate success) {
+Task TandrelApplication::InstantiateEnvironment(Utils::SuccessCallbackDelegate<> success) {
     Trace("SetupEnvironment");
     DestroyEnvironment();
     // The press is answered on screen before the stage is built.

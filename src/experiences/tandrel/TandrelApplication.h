@@ -35,7 +35,7 @@ private:
     void SetupAnalyticsLog();
 
     void OnStartPressed();
-    Task InstantiateEnvironment(Utils::SuccessCallbackDelegate success);
+    Task InstantiateEnvironment(Utils::SuccessCallbackDelegate<> success);
     void OnEnvironmentReady();
     void OnEnvironmentActivated() override;
 
