@@ -2,6 +2,9 @@
 
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/DebugController.h"
+#include "framework/overlays/SPSTrackingUI.h"
+#include "framework/overlays/SharedDebugTemplateUI.h"
+#include "framework/stencil/StencilOcclusionFeature.h"
 #include "framework/ui/ConfirmationModal.h"
 #include "framework/ui/EndingPanel.h"
 #include "framework/ui/PopIn.h"
@@ -15,6 +18,8 @@ namespace Templates::Shared {
 void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<AudioManager>();
     types.Add<DebugController>();
+    types.Add<SharedDebugTemplateUI, SPSTrackingUI>();
+    types.Add<StencilOcclusion::StencilOcclusionFeature>();
     types.Add<ConfirmationModal, EndingPanel, PopIn, StartPanel, UICountdown, UILeaderboardEntry, UITimer>();
 }
 
