@@ -12,6 +12,11 @@
 #include "framework/ui/UICountdown.h"
 #include "framework/ui/UILeaderboardEntry.h"
 #include "framework/ui/UITimer.h"
+#include "framework/widgets/LoadingSpinnerControl.h"
+#include "framework/widgets/OnboardVideoPlayer.h"
+#include "framework/widgets/QuickTimeEventSystem.h"
+#include "framework/widgets/RhythmButton.h"
+#include "framework/widgets/VideoLoader.h"
 
 namespace Templates::Shared {
 
@@ -21,6 +26,7 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<SharedDebugTemplateUI, SPSTrackingUI>();
     types.Add<StencilOcclusion::StencilOcclusionFeature>();
     types.Add<ConfirmationModal, EndingPanel, PopIn, StartPanel, UICountdown, UILeaderboardEntry, UITimer>();
+    types.Add<LoadingSpinnerControl, OnboardVideoPlayer, QuickTimeEventSystem, RhythmButton, VideoLoader>();
 }
 
 }  // namespace Templates::Shared
