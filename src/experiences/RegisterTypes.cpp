@@ -6,6 +6,9 @@
 #include "experiences/common/queueline/Plumage.h"
 #include "experiences/drizzet/DrizzetApplication.h"
 #include "experiences/drizzet/DrizzetBirdsFlyer.h"
+#include "experiences/moraby/ButterflyChangeMaterial.h"
+#include "experiences/moraby/MorabyApplication.h"
+#include "experiences/moraby/MorabyEnvironment.h"
 #include "experiences/tandrel/TandrelApplication.h"
 
 namespace Templates::Experiences {
@@ -19,6 +22,9 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
     types
         .Add<Tandrel::Scripts::TandrelApplication, Tandrel::Scripts::TandrelEnvironment, Tandrel::Scripts::TandrelUI>();
+    types.Add<Moraby::Scripts::MorabyApplication, Moraby::Scripts::MorabyButterfly,
+              Moraby::Scripts::MorabyButterflySpawner, Moraby::Scripts::MorabyEnvironment, Moraby::Scripts::MorabyUI,
+              ButterflyChangeMaterial>();
 }
 
 }  // namespace Templates::Experiences
