@@ -100,7 +100,19 @@ TEST_F(Download, APackIsFetchedOnceAndStillServesWhenTheServerIsGone) {
 
     GoOnline(LoopbackServer::DeadUrl());
     EXPECT_EQ(Load(), "new 1");
-    EXPECT_THAT(TakeProblems(), testing::Contains(StartsWith("error: GetAssetById failed for 'asset': ")));
+    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("connect"), StartsWith("error: GetAssetById failed for 'asset': ")));
+}
+
+TEST_F(Download, ACopyOfThePackedFilesGivesWayToAPackOfAnyAge) {
+    WriteContent("Packed/Pack/data1", "packed 1");
+    RunTask(FileManager::LoadFile("Pack", "data1", ""));
+    ASSERT_EQ(ReadFile(folder / "data1"), "packed 1");
+
+    for (int run = 0; run < 2; ++run) {
+        GoOnline(server.Url());
+        EXPECT_EQ(Load(), "new 1");
+    }
+    EXPECT_EQ(Served("/pack.zip"), 1);
 }
 
 TEST_F(Download, ANewerPackReplacesTheOldOneAndLeavesNothingElse) {

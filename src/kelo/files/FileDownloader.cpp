@@ -7,6 +7,7 @@
 #include "engine/files/ZipReader.h"
 #include "engine/net/WebRequest.h"
 #include "engine/platform/Clock.h"
+#include "kelo/files/PackedMark.h"
 #include "kelo/files/RaisedFlag.h"
 
 namespace Orvane::Kelo::Core::FileManagement {
@@ -98,7 +99,7 @@ float FileDownloader::GetFolderLastTouchedTime() const {
     using namespace std::chrono;
     std::error_code absent;
     const auto written = last_write_time(_folder, absent);
-    if (absent) return 0;
+    if (absent || IsFile(PackedMarkOf(_folder))) return 0;
     return static_cast<float>(floor<milliseconds>(file_clock::to_sys(written)).time_since_epoch().count());
 }
 
@@ -142,6 +143,8 @@ void FileDownloader::Unpack(const Path& zip) const {
     FolderSwap swap(_folder);
     ZipReader(zip).ExtractTo(swap.Draft());
     swap.Commit();
+    std::error_code ignored;
+    remove(PackedMarkOf(_folder), ignored);
     try {
         swap.RemoveOld();
     } catch (const IoError& error) {

@@ -1,6 +1,20 @@
 #include "kelo/files/LocalCopyLoader.h"
 
+#include "kelo/files/PackedMark.h"
+
 namespace Orvane::Kelo::Core::FileManagement {
+namespace {
+
+void WriteCopy(const Path& path, std::string_view bytes) {
+    const Path folder = path.lexically_normal().parent_path();
+    if (folder.empty()) throw IoError("Invalid directory path");
+
+    std::error_code leftToTheWrite;
+    if (create_directories(folder, leftToTheWrite)) WriteFile(PackedMarkOf(folder), "");
+    WriteFile(path, bytes);
+}
+
+}  // namespace
 
 bool LocalCopyLoader::HasCopy() const {
     return IsFile(_persistentDataPath);
@@ -17,10 +31,7 @@ void LocalCopyLoader::ReuseCopy() {
 }
 
 Task LocalCopyLoader::Copy(Mode mode, std::function<std::string()> readPacked) {
-    auto copy = [path = _persistentDataPath, read = std::move(readPacked)] {
-        if (!path.has_parent_path()) throw IoError("Invalid directory path");
-        WriteFile(path, read());
-    };
+    auto copy = [path = _persistentDataPath, read = std::move(readPacked)] { WriteCopy(path, read()); };
     if (mode == Mode::Sequential) {
         copy();
         _isLocal = true;
