@@ -355,9 +355,9 @@ TEST_F(Locations, SeveralCanBeActiveButNeverNone) {
 }
 
 TEST_F(Locations, OneThatIsSetDuringTheStartUpIsTheOneLocalised) {
-    create_directories(LocalLocationFolder("Gate"));
     Wake();
     Frames();
+    ASSERT_FALSE(exists(LocalLocationFolder("Gate")));
     feature->SetLocation("Gate");
     Play("look 90 0");
     EXPECT_TRUE(TracksWithin(3));

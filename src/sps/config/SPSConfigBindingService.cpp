@@ -2,6 +2,7 @@
 
 #include "ar/helpers/Utils.h"
 #include "kelo/files/FileManager.h"
+#include "kelo/files/RaisedFlag.h"
 #include "sps/binding/SPSBindings.h"
 #include "sps/config/LocationFolders.h"
 
@@ -21,6 +22,7 @@ Task LoadFiles(std::string folder, std::span<const char* const> files) {
 }  // namespace
 
 Task SPSConfigBindingService::InitializeConfig(std::vector<SPSLocation> locations, Json locationSettings) {
+    const Core::FileManagement::RaisedFlag startingUp(_isStartingUp);
     co_await RegisterModel(_configSettings->extractor);
     co_await RegisterModel(_configSettings->matcher);
     for (const SPSLocation& location : locations) co_await SetupFiles(location.locationName);
@@ -63,6 +65,11 @@ void SPSConfigBindingService::UpdateConfig() {
     Json config = _configSettings->ToJson();
     AddCurrentModels(config);
     ConfigUpdate(ConfigName, config.ToString());
+}
+
+bool SPSConfigBindingService::HasLocation(const std::string& name) const {
+    const bool isListed = std::ranges::count(_configSettings->locationList, name, &SPSLocation::locationName) > 0;
+    return (_isStartingUp && isListed) || std::ranges::count(GetLocationNames(), name) > 0;
 }
 
 std::vector<std::string> SPSConfigBindingService::GetLocationNames() {

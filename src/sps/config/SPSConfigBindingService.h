@@ -24,7 +24,9 @@ public:
     /// Sends the compact configuration, which leaves the locations as they are.
     void UpdateConfig();
 
-    /// The valid names: those of the locations that have a folder on the device.
+    /// Whether the location has a folder on the device, or the start-up under way is about to give it one.
+    bool HasLocation(const std::string& name) const;
+    /// Those of the locations that have a folder on the device.
     static std::vector<std::string> GetLocationNames();
     static void ConfigUpdate(const std::string& configName, const std::string& settings);
 
@@ -33,6 +35,7 @@ private:
 
     Asset<SPSConfigSettings> _configSettings;
     RegisterModelCallback _registerModel;
+    bool _isStartingUp = false;
 };
 
 }  // namespace Orvane::Kelo::SPS

@@ -6,8 +6,8 @@ namespace Orvane::Kelo::SPS {
 namespace {
 
 /// `action` is what the name is wanted for, as a verb.
-bool ValidateLocationName(const std::string& name, std::string_view action) {
-    if (std::ranges::count(SPSConfigBindingService::GetLocationNames(), name) > 0) return true;
+bool ValidateLocationName(const SPSConfigBindingService& service, const std::string& name, std::string_view action) {
+    if (service.HasLocation(name)) return true;
     Log::Error("Location name {} is not a valid location name", name);
     Log::Warning("Unable to {} location: '{}' with invalid name", action, name);
     return false;
@@ -33,7 +33,7 @@ SPSMultiLocationHandler::SPSMultiLocationHandler(const SPSConfigSettings& config
 }
 
 void SPSMultiLocationHandler::SetLocation(const std::string& name) {
-    if (!ValidateLocationName(name, "set")) return;
+    if (!ValidateLocationName(_configBindingService, name, "set")) return;
     // First, so that the current location stays as it is when the new one's settings are wrong.
     SPSLocationHandler& next = FindOrCreate(name);
     _currentLocation->SetActive(false);
@@ -42,14 +42,14 @@ void SPSMultiLocationHandler::SetLocation(const std::string& name) {
 }
 
 void SPSMultiLocationHandler::ActivateLocation(const std::string& name) {
-    if (!ValidateLocationName(name, "activate")) return;
+    if (!ValidateLocationName(_configBindingService, name, "activate")) return;
     Activate(FindOrCreate(name));
     SetLocationInfo();
 }
 
 void SPSMultiLocationHandler::DeactivateLocation(const std::string& name) {
     if (GetActiveLocations().size() == 1) return Log::Warning("Cannot deactivate the last active location");
-    if (!ValidateLocationName(name, "deactivate")) return;
+    if (!ValidateLocationName(_configBindingService, name, "deactivate")) return;
 
     SPSLocationHandler* const handler = Find(name);
     if (!handler) throw KeyError(NoHandlerFor(name));
