@@ -1,6 +1,7 @@
 #include "hosts/desktop/window/Mixer.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
@@ -17,10 +18,23 @@ constexpr int BufferSamples = 1024;
 constexpr int Voices = 32;
 constexpr int AnyChannel = -1, AllChannels = -1, Forever = -1;
 
+void IgnoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char*, ...) {}
+
+/// ALSA, where SDL has brought it along, would write lines of its own into the log. SDL reports what matters.
+void QuietenAlsa() {
+    using SetHandler = int (*)(decltype(&IgnoreAlsaError));
+    const auto setHandler = reinterpret_cast<SetHandler>(::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"));
+    if (setHandler) setHandler(IgnoreAlsaError);
+}
+
+bool OpenDevice() {
+    QuietenAlsa();
+    return Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0;
+}
+
 }  // namespace
 
-Mixer::Mixer(Sim::PhoneSpeaker& speaker)
-    : _speaker(speaker), _isOpen(Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, Stereo, BufferSamples) == 0) {
+Mixer::Mixer(Sim::PhoneSpeaker& speaker) : _speaker(speaker), _isOpen(OpenDevice()) {
     if (!_isOpen) {
         Log::Info("There is no sound: {}", Mix_GetError());
         return;
