@@ -1,8 +1,6 @@
 #include "engine/ui/UiInput.h"
 
 #include "engine/core/Errors.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/ScrollView.h"
@@ -14,10 +12,6 @@ namespace {
 
 /// How far a finger may stray up or down before its press becomes a drag.
 constexpr float DragThreshold = 24;
-
-float ToUnits(float pixels) {
-    return pixels * Canvas::DesignWidth / static_cast<float>(CurrentPlatform().screen->Size().x);
-}
 
 bool TakesTouches(const SceneObject& object) {
     bool takes = EnabledComponent<Control>(object) || EnabledComponent<ScrollView>(object);
@@ -77,12 +71,12 @@ void UiInput::Move(const Touch& touch) {
     ScrollView* const scrollView = _press->scrollView.Get();
     if (!scrollView || !scrollView->IsActiveAndEnabled()) return;
 
-    const float travelled = ToUnits(touch.position.y - _press->start.y);
+    const float travelled = (touch.position.y - _press->start.y) / PixelsPerUnit();
     if (!_press->isDragging && scrollView->CanScroll() && std::abs(travelled) > DragThreshold) {
         _press->isDragging = true;
         Release();
     }
-    scrollView->Drag(_press->isDragging ? ToUnits(touch.delta.y) : 0);
+    scrollView->Drag(_press->isDragging ? touch.delta.y / PixelsPerUnit() : 0);
 }
 
 void UiInput::End(const Touch& touch) {

@@ -1,8 +1,6 @@
 #include "engine/ui/controls/Dropdown.h"
 
 #include "engine/content/Prefab.h"
-#include "engine/platform/Platform.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -38,7 +36,7 @@ struct ListTrees {
 
 /// Below the dropdown, or as near to that as the screen allows.
 void PlaceList(RectTransform& list, const Placement& dropdown, std::size_t optionCount) {
-    const float unit = static_cast<float>(CurrentPlatform().screen->Size().x) / Canvas::DesignWidth;
+    const float unit = PixelsPerUnit();
     const Rect onScreen = dropdown.toScreen.BoundsOf(dropdown.rect);
     const float height = OptionHeight * std::min(static_cast<float>(optionCount), MostOptionsInView);
     list.position = {onScreen.min.x / unit, std::max(onScreen.min.y / unit - height, 0.0f)};

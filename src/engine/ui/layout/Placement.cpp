@@ -38,7 +38,7 @@ class LayoutPass {
 public:
     std::span<const Placement> Run(const Canvas& canvas) {
         const Vec2 screen = CurrentPlatform().screen->Size();
-        const float scale = screen.x / Canvas::DesignWidth;
+        const float scale = PixelsPerUnit();
         _placements.clear();
         Add({&canvas.Owner(), {{}, screen / scale}, Transform2D::About({}, Vec2(scale)), {{}, screen}});
         return _placements;
@@ -84,6 +84,10 @@ private:
 bool Placement::Covers(Vec2 screenPoint) const {
     const std::optional<Vec2> point = toScreen.Undo(screenPoint);
     return point && rect.Contains(*point) && clip.Contains(screenPoint);
+}
+
+float PixelsPerUnit() {
+    return static_cast<float>(CurrentPlatform().screen->Size().x) / Canvas::DesignWidth;
 }
 
 std::span<const Placement> LayOut(const Canvas& canvas) {

@@ -27,6 +27,9 @@ struct Placement {
     bool Covers(Vec2 screenPoint) const;
 };
 
+/// How many of the screen's pixels make one unit of a canvas.
+float PixelsPerUnit();
+
 /// The canvas's active objects in the order they are drawn. Good until the next call.
 std::span<const Placement> LayOut(const Canvas& canvas);
 
