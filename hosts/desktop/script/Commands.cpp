@@ -8,6 +8,14 @@ namespace Desktop {
 
 using namespace Engine;
 
+void MoveGradually(Host& host, float seconds, const std::function<void(float progress)>& move) {
+    const double frames = std::max(1.0, std::round(std::chrono::duration<double>(seconds) / Host::FrameTime));
+    for (double frame = 1; frame <= frames; ++frame) {
+        move(static_cast<float>(frame / frames));
+        host.Step();
+    }
+}
+
 std::vector<Ref<SceneObject>> ObjectsNamed(std::string_view name) {
     const std::string cloneName = fmt::format("{}(Clone)", name);
     std::vector<Ref<SceneObject>> matches;

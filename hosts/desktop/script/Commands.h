@@ -25,6 +25,9 @@ std::span<const Command> TextCommands();
 /// Looking at the scene.
 std::span<const Command> InspectCommands();
 
+/// Runs frames for `seconds`, at least one. Before each, `move` hears how far along it is, up to 1.
+void MoveGradually(Host& host, float seconds, const std::function<void(float progress)>& move);
+
 /// The active objects of that name, with or without "(Clone)".
 std::vector<Engine::Ref<Engine::SceneObject>> ObjectsNamed(std::string_view name);
 /// The first of them; it is a `ScriptError` when there is none.

@@ -49,16 +49,11 @@ void Look(Host& host, Arguments& arguments) {
 void Walk(Host& host, Arguments& arguments) {
     const float right = arguments.Number("RIGHT");
     const float forward = arguments.Number("FORWARD");
-    const double frames =
-        std::max(1.0, std::round(std::chrono::duration<double>(arguments.Seconds()) / Host::FrameTime));
 
     Sim::PhoneBody& body = host.Phone().body;
     const Vec3 start = body.position;
     const Vec3 end = start + body.Heading() * Vec3(right, 0, forward);
-    for (double frame = 1; frame <= frames; ++frame) {
-        body.position = Lerp(start, end, static_cast<float>(frame / frames));
-        host.Step();
-    }
+    MoveGradually(host, arguments.Seconds(), [&](float progress) { body.position = Lerp(start, end, progress); });
 }
 
 constexpr Command Commands[] = {

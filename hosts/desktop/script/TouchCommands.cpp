@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/ui/controls/InputField.h"
+#include "engine/ui/controls/ScrollView.h"
+#include "engine/ui/layout/Placement.h"
 #include "hosts/desktop/script/Commands.h"
 #include "hosts/desktop/script/TouchTarget.h"
 
@@ -28,6 +30,30 @@ void TapAt(Host& host, Vec2 point) {
     Finger(host, TouchPhase::Ended, point);
 }
 
+/// The finger is still down afterwards.
+void DragFinger(Host& host, Vec2 from, Vec2 to, float seconds) {
+    Finger(host, TouchPhase::Began, from);
+    MoveGradually(host, seconds, [&](float progress) {
+        host.Phone().input.Push(TouchEvent{0, TouchPhase::Moved, Lerp(from, to, progress)});
+    });
+}
+
+/// Drags the list that `object` has scrolled out of, until it is back in sight.
+void ScrollTo(Host& host, const SceneObject& object) {
+    // Long enough for the list not to glide on.
+    constexpr double RestSeconds = 0.2;
+
+    const std::optional<Placement> placement = FindPlacement(object);
+    if (!placement || placement->clip.Contains(placement->ScreenCenter())) return;
+    if (!object.GetComponentInParent<ScrollView>()) return;
+
+    const Vec2 from = placement->clip.Center();
+    const Vec2 to{from.x, 2 * from.y - placement->ScreenCenter().y};
+    DragFinger(host, from, to, 0);
+    host.Wait(RestSeconds);
+    Finger(host, TouchPhase::Ended, to);
+}
+
 void Tap(Host& host, Arguments& arguments) {
     if (arguments.NextIsNumber()) return TapAt(host, ReadPoint(arguments));
 
@@ -43,7 +69,8 @@ void Type(Host& host, Arguments& arguments) {
     const Ref<InputField> field = ObjectNamed(name).GetComponentInChildren<InputField>();
     if (!field) throw ScriptError(fmt::format("'{}' has no input field", name));
 
-    if (const std::optional<Vec2> point = PointToTouch({field->Owner()})) TapAt(host, *point);
+    ScrollTo(host, field->Owner());
+    if (const std::optional<Vec2> point = field ? PointToTouch({field->Owner()}) : std::nullopt) TapAt(host, *point);
     if (!field || !field->IsEditing()) throw ScriptError(fmt::format("'{}' cannot be reached to type in", name));
 
     // The tap has selected the old text.
@@ -57,13 +84,7 @@ void Type(Host& host, Arguments& arguments) {
 void Drag(Host& host, Arguments& arguments) {
     const Vec2 from = ReadPoint(arguments);
     const Vec2 to = ReadPoint(arguments);
-    const double frames =
-        std::max(1.0, std::round(std::chrono::duration<double>(arguments.Seconds()) / Host::FrameTime));
-
-    Finger(host, TouchPhase::Began, from);
-    for (double frame = 1; frame <= frames; ++frame) {
-        Finger(host, TouchPhase::Moved, Lerp(from, to, static_cast<float>(frame / frames)));
-    }
+    DragFinger(host, from, to, arguments.Seconds());
     Finger(host, TouchPhase::Ended, to);
 }
 

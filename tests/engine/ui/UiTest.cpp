@@ -238,6 +238,14 @@ TEST_F(Ui, AListScrollsWithinItsContentAndHidesTheRest) {
     EXPECT_THAT(Heard("tap First\ntap Last"), ElementsAre("Last"));
 }
 
+TEST_F(Ui, TypeScrollsToItsField) {
+    Show(R"({"components": {"RectTransform": {"size": 400}, "ScrollView": {}, "ColumnLayout": {}}, "children": [
+        {"name": "First", "components": {"RectTransform": {"size": 100}, "InputField": {}}},
+        {"name": "Middle", "components": {"RectTransform": {"size": [400, 5000]}, "Button": {}}},
+        {"name": "Last", "components": {"RectTransform": {"size": 100}, "InputField": {}}}]})");
+    EXPECT_THAT(Heard("type Last 2\ntype First 1\ncheck First 1\ncheck Last 2"), Not(Contains("Middle")));
+}
+
 TEST_F(Ui, TapFindsAnObjectOfTheWorldThroughTheMainCamera) {
     Build(R"({"tag": "MainCamera", "components": {"Camera": {"fieldOfView": 90}}, "children": [
         {"name": "Bird", "position": [0, 0, -1]}, {"name": "Bird", "position": [0, 3, 4]},
