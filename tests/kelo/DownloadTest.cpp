@@ -100,7 +100,8 @@ TEST_F(Download, APackIsFetchedOnceAndStillServesWhenTheServerIsGone) {
 
     GoOnline(LoopbackServer::DeadUrl());
     EXPECT_EQ(Load(), "new 1");
-    EXPECT_THAT(TakeProblems(), ElementsAre(HasSubstr("connect"), StartsWith("error: GetAssetById failed for 'asset': ")));
+    EXPECT_THAT(TakeProblems(),
+                ElementsAre(HasSubstr("connect"), StartsWith("error: GetAssetById failed for 'asset': ")));
 }
 
 TEST_F(Download, ACopyOfThePackedFilesGivesWayToAPackOfAnyAge) {

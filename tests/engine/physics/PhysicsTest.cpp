@@ -94,6 +94,21 @@ TEST_F(PhysicsTest, ABoxCastFindsAllThatItsSweepTouches) {
     EXPECT_THAT(SweptBy(towardsX, 5), ElementsAre("AtStart", "Grazed"));
 }
 
+TEST_F(PhysicsTest, AnyScaleGivesSoundAnswers) {
+    Put("Feeler", R"("SphereCollider": {"isTrigger": true}, "Feeler": {})", R"("position": [0, 50, 0])");
+    for (const std::string_view components : {Ball, Crate, Wall}) {
+        for (const float scale : {1e-30f, 1e9f, 1e19f, 1e30f, -3e38f, INFINITY, NAN}) {
+            const Ref<SceneObject> object = Put("Target", components, R"("position": [0, 0, 5])");
+            object->SetLocalScale(Vec3(scale));
+            const std::optional<RaycastHit> hit = Physics::Raycast({});
+            if (hit) EXPECT_THAT(hit->point, IsNear(Vec3(0, 0, 5), 0.01)) << components << scale;
+            SweptBy({});
+            Frames(2);
+            DestroyImmediate(object);
+        }
+    }
+}
+
 TEST_F(PhysicsTest, AContactWithATriggerIsReportedOnceUntilItIsBroken) {
     const auto feeler = Put("Feeler", R"("SphereCollider": {}, "Feeler": {})", R"("scale": 1)")->GetComponent<Feeler>();
     const Ref<SceneObject> zone = Put("Zone", R"("BoxCollider": {"isTrigger": true})", R"("position": [0.9, 0, 0])");
