@@ -26,7 +26,7 @@ LoopbackServer& ExperienceTest::UseServer() {
     server.On(PublicPaths::Experiences, Reply{.body = R"({"data": {"id": "served", "name": "Served"}})"});
     server.On(PublicPaths::Metrics, Reply{.body = R"({"data": {"id": "counted"}})"});
     const Json settings = Json::Object({{"apiServer", server.Url()},
-                                        {"applicationKey", "key"},
+                                        {"applicationKey", "a2V5"},
                                         {"projectId", "project"},
                                         {"localDatabaseEnabled", false}});
     Configure("ExternalAPIFeatureSettings", settings.ToString());
@@ -82,6 +82,7 @@ std::string ExperienceTest::TextOf(const std::string& name) {
 std::vector<std::string> ExperienceTest::TakeProblems() {
     std::vector<std::string> problems = RuntimeTest::TakeProblems();
     std::erase_if(problems, Matches(HasSubstr("There was another opponent with this score")));
+    std::erase_if(problems, Matches(StartsWith("warning: Registering Model {")));
     return problems;
 }
 

@@ -35,7 +35,8 @@ protected:
     /// What the script line `text` answers for that name.
     std::string TextOf(const std::string& name);
 
-    /// Leaves out the error that the leaderboard logs when it breaks a tie, which is up to chance.
+    /// Leaves out the error that the leaderboard logs when it breaks a tie, which is up to chance, and the warning
+    /// with which each model is registered.
     std::vector<std::string> TakeProblems();
 
 private:

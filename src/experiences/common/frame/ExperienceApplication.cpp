@@ -21,9 +21,18 @@ Task ExperienceApplication::ApplicationStartCoroutine() {
     Trace("ApplicationStartCoroutine");
     SetupExperience();
     _finishedStarting = true;
+    co_await ReportReady();
+}
 
+Task ExperienceApplication::ReportReady() {
     co_await SharedTemplateTools::WaitForARSession(_orvaneARMain, Bind(this, &ExperienceApplication::QuitTemplate));
+    _hasReportedReady = true;
     if (AppReady) AppReady();
+}
+
+void ExperienceApplication::StopPlayTasks() {
+    StopAllTasks();
+    if (IsRunning() && !_hasReportedReady) StartTask(ReportReady());
 }
 
 void ExperienceApplication::AdoptUI(Ref<ExperienceUI> ui) {

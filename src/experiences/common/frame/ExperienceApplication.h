@@ -77,6 +77,8 @@ protected:
     virtual void OpenSettings();
     void ShowBlackScreen();
     void StopMusic();
+    /// Stops all tasks, but for the wait for the AR session: the host must hear "ready" even after an early restart.
+    void StopPlayTasks();
 
     Ref<OrvaneARMain> _orvaneARMain;
     Ref<AudioManager> _audioManager;
@@ -84,6 +86,7 @@ protected:
 private:
     void Start() final;
     Task ApplicationStartCoroutine();
+    Task ReportReady();
     void AdoptUI(Ref<ExperienceUI> ui);
     Task PrepareExiting();
 
@@ -91,6 +94,7 @@ private:
     std::optional<AnalyticsManager> _analyticsManager;
 
     bool _finishedStarting = false;
+    bool _hasReportedReady = false;
     /// The start button has been pressed; the permission is not tested before.
     bool _templateIsReady = false;
     /// As last seen.

@@ -136,7 +136,7 @@ void LocalisedApplication::ExitApp() {
 void LocalisedApplication::Teardown() {
     Trace("Teardown");
     if (_spsFeature) _spsFeature->LocationChanged.RemoveAll(this);
-    StopAllTasks();
+    StopPlayTasks();
     StopMusic();
 }
 
