@@ -1,5 +1,6 @@
 #include "tests/support/ExperienceTest.h"
 
+#include "engine/net/Crypto.h"
 #include "engine/scene/Scene.h"
 #include "shell/Module.h"
 #include "venue/external/PublicPaths.h"
@@ -26,7 +27,7 @@ LoopbackServer& ExperienceTest::UseServer() {
     server.On(PublicPaths::Experiences, Reply{.body = R"({"data": {"id": "served", "name": "Served"}})"});
     server.On(PublicPaths::Metrics, Reply{.body = R"({"data": {"id": "counted"}})"});
     const Json settings = Json::Object({{"apiServer", server.Url()},
-                                        {"applicationKey", "a2V5"},
+                                        {"applicationKey", ToBase64("key,secret")},
                                         {"projectId", "project"},
                                         {"localDatabaseEnabled", false}});
     Configure("ExternalAPIFeatureSettings", settings.ToString());
