@@ -22,6 +22,11 @@ TEST_F(Bridges, TheSettingsPageOpensAndAMissingClassIsOnlyLogged) {
     EXPECT_THAT(TakeProblems(), ElementsAre(StartsWith("error: AndroidAppSettingsHandler: Failed to open settings: ")));
 }
 
+TEST_F(Bridges, OnIOSTheSettingsPageIsAnAddress) {
+    iOSAppSettingsHandler().OpenSettings();
+    EXPECT_THAT(Phone().links.opened, ElementsAre("app-settings:"));
+}
+
 TEST_F(Bridges, TheLifecycleHookOnlyLogs) {
     NativeAppLifecycle::Instance()->RegisterCallback([](NativeAppLifeCycleEventType) { ADD_FAILURE(); });
     Play("pause\nresume");

@@ -36,8 +36,7 @@ bool SaveMediaManager::ValidateData(const std::string& path) {
     if (!Path(path).has_extension()) {
         Log::Warning("'filename' doesn't have an extension, this might result in unexpected behaviour!");
     }
-    std::error_code unreachable;
-    if (!std::filesystem::is_regular_file(path, unreachable)) {
+    if (!IsFile(path)) {
         Log::Error("File does not exist!");
         return false;
     }

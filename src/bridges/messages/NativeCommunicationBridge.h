@@ -30,6 +30,7 @@ public:
     void SendMessageToNative(std::string_view message);
     /// Also makes `handler` the handler of that same text.
     void SendMessageToNative(const std::string& message, Handler handler);
+    static void SendMessageToAndroid(std::string_view message);
 
     void OnMessageReceived(const std::string& message);
 
@@ -37,8 +38,6 @@ private:
     void Awake() override;
     void OnDestroy() override;
     bool OnHostCall(std::string_view method, const std::string& argument) override;
-
-    static void SendMessageToAndroid(std::string_view message);
 
     std::map<std::string, Handler> _messageHandlers;
     Handler _messageHandlerCallback;

@@ -17,7 +17,7 @@ void AndroidAppSettingsHandler::OpenSettings() {
 
 void iOSAppSettingsHandler::OpenSettings() {
     Log::Info("iOSAppSettingsHandler: OpenSettings");
-    // BROWSER
+    CurrentPlatform().links->OpenInBrowser("app-settings:");
 }
 
 }  // namespace Orvane::Native
