@@ -20,7 +20,7 @@ void LocalAnchorFeature::Awake() {
 }
 
 OrvaneLocalAnchor LocalAnchorFeature::CreateAnchor(Ref<SceneObject> sceneObjectToBeAnchored) {
-    if (!sceneObjectToBeAnchored) throw ArgumentError("Value cannot be null. (Parameter 'sceneObjectToBeAnchored')");
+    if (!sceneObjectToBeAnchored) throw ArgumentError("sceneObjectToBeAnchored is null");
     return OrvaneLocalAnchor(GetOrAdd<ARAnchor>(*sceneObjectToBeAnchored));
 }
 

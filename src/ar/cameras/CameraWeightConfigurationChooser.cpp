@@ -10,7 +10,7 @@ constexpr int CameraWeight = 100;
 void CheckAtMostOne(ARFeatures requested, std::string_view kind) {
     if (Count(requested) <= 1) return;
     throw ArgumentError(fmt::format(
-        "Zero or one {0} mode must be requested. Requested {0} modes => {1} (Parameter 'requestedFeatures')", kind,
+        "Zero or one {0} mode must be requested. Requested {0} modes => {1}", kind,
         FlagsToText(requested)));
 }
 
@@ -23,7 +23,7 @@ int Weight(ARFeatures served) {
 ARConfiguration CameraWeightConfigurationChooser::ChooseConfiguration(
     std::span<const ARConfigurationDescriptor> descriptors, ARFeatures requestedFeatures) const {
     if (descriptors.empty())
-        throw ArgumentError("No configuration descriptors to choose from. (Parameter 'descriptors')");
+        throw ArgumentError("No configuration descriptors to choose from.");
     CheckAtMostOne(requestedFeatures & ARFeatures::AnyTrackingMode, "tracking");
     CheckAtMostOne(requestedFeatures & ARFeatures::AnyCamera, "camera");
 

@@ -12,14 +12,14 @@ struct GenericMethod {
 };
 
 struct Lookups {
-    std::map<std::string, const TypeInfo*> assemblyTypesDict;
+    std::map<std::string, const TypeInfo*> _assemblyTypesDict;
     /// The types of the modules that match each filter.
-    std::map<std::string, std::vector<const TypeInfo*>> assemblyFilterDict;
+    std::map<std::string, std::vector<const TypeInfo*>> _assemblyFilterDict;
     std::vector<GenericMethod> genericMethods;
 };
 
 const std::vector<const TypeInfo*>& TypesInModules(const std::string& filter) {
-    const auto [entry, isNew] = Global<Lookups>().assemblyFilterDict.try_emplace(filter);
+    const auto [entry, isNew] = Global<Lookups>()._assemblyFilterDict.try_emplace(filter);
     if (!isNew) return entry->second;
 
     for (const TypeInfo& info : Global<TypeRegistry>().All()) {
@@ -32,7 +32,7 @@ const std::vector<const TypeInfo*>& TypesInModules(const std::string& filter) {
 }  // namespace
 
 const TypeInfo& GetTypeByName(const std::string& typeName, const std::string& assemblyFilter) {
-    auto& known = Global<Lookups>().assemblyTypesDict;
+    auto& known = Global<Lookups>()._assemblyTypesDict;
     if (const auto found = known.find(typeName); found != known.end()) return *found->second;
 
     for (const TypeInfo* info : TypesInModules(assemblyFilter)) {

@@ -15,8 +15,8 @@ namespace AnalyticsEndpoint {
 namespace {
 
 struct State {
-    std::queue<HttpRequest> requests;
-    bool enabled = false;
+    std::queue<HttpRequest> Requests;
+    bool Enabled = false;
 };
 
 AnalyticsEndpointSettings Settings() {
@@ -32,11 +32,11 @@ bool IsConfigured() {
 }
 
 bool Enabled() {
-    return Global<State>().enabled;
+    return Global<State>().Enabled;
 }
 
 void SetEnabled(bool enabled) {
-    Global<State>().enabled = enabled;
+    Global<State>().Enabled = enabled;
 }
 
 std::unique_ptr<IDatadogMetric> CreateMillisecondTimer(std::string name) {
@@ -55,7 +55,7 @@ void SendSeriesToDataDog(const DatadogSeries& series) {
     Log::Info("Sending metric to Datadog: {}", json);
 
     const AnalyticsEndpointSettings settings = Settings();
-    Global<State>().requests.push({
+    Global<State>().Requests.push({
         .method = "POST",
         .url = settings.DatadogLogUrl,
         .headers = {{"Content-Type", "application/json"}, {"DD-API-KEY", settings.DatadogApiKey}},
@@ -70,7 +70,7 @@ void SendMetricToDataDog(std::string metricName, double metricValue) {
 }
 
 std::optional<HttpRequest> TryGetNextRequest() {
-    std::queue<HttpRequest>& requests = Global<State>().requests;
+    std::queue<HttpRequest>& requests = Global<State>().Requests;
     if (requests.empty()) return std::nullopt;
     HttpRequest oldest = std::move(requests.front());
     requests.pop();
