@@ -20,7 +20,7 @@ ManifestLine ManifestLine::Normalized(std::string_view rawJson) {
     return line._value.IsObject() ? ManifestLine(NormalizeEnvelope(line._value).ToString()) : line;
 }
 
-const Json& ManifestLine::Comparable() const {
+const Json& ManifestLine::TryGetComparableToken() const {
     const Json* const data = _value.Find("data");
     return data ? *data : _value;
 }

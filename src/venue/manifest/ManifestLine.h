@@ -17,11 +17,11 @@ public:
     const std::string& Text() const { return _text; }
 
     // Each is empty when the line has none.
-    std::string ProjectKey() const { return Key("projectId"); }
-    std::string ManifestKey() const { return Key("id"); }
+    std::string TryExtractProjectId() const { return Key("projectId"); }
+    std::string TryExtractManifestId() const { return Key("id"); }
 
     /// What decides whether two lines hold the same manifest: "data", or else the whole line.
-    const Json& Comparable() const;
+    const Json& TryGetComparableToken() const;
 
 private:
     std::string Key(std::string_view name) const;

@@ -9,6 +9,15 @@ namespace {
 using Lines = std::vector<ManifestLine>;
 using KeyOfLine = std::string (ManifestLine::*)() const;
 
+/// What a line is known by, the preferred key first.
+constexpr KeyOfLine Keys[] = {&ManifestLine::TryExtractProjectId, &ManifestLine::TryExtractManifestId};
+
+void EnsureDir(const Path& dir) {
+    std::error_code error;
+    create_directories(dir, error);
+    if (error) throw IoError(fmt::format("Cannot make {}: {}", dir.string(), error.message()));
+}
+
 Lines ReadLines() {
     const std::string text = WithLineFeeds(ReadFile(GetTargetPath()).value_or(""));
     std::vector<std::string_view> pieces = Split(text, '\n');
@@ -42,7 +51,7 @@ void ReplaceByKeyIfDifferent(const ManifestLine& incoming, KeyOfLine keyOf) {
     Lines lines = ReadLines();
     const auto match = FindMatch(lines, incoming, keyOf);
     if (match == lines.end()) return Append(incoming);
-    if (match->Comparable() == incoming.Comparable()) return;
+    if (match->TryGetComparableToken() == incoming.TryGetComparableToken()) return;
     *match = incoming;
     WriteLines(lines);
 }
@@ -50,8 +59,9 @@ void ReplaceByKeyIfDifferent(const ManifestLine& incoming, KeyOfLine keyOf) {
 void Upsert(std::string_view rawJson, bool warnWithoutKey) {
     if (Trim(rawJson).empty()) return;
     const ManifestLine incoming = ManifestLine::Normalized(rawJson);
-    if (!incoming.ProjectKey().empty()) return ReplaceByKeyIfDifferent(incoming, &ManifestLine::ProjectKey);
-    if (!incoming.ManifestKey().empty()) return ReplaceByKeyIfDifferent(incoming, &ManifestLine::ManifestKey);
+    for (const KeyOfLine keyOf : Keys) {
+        if (!(incoming.*keyOf)().empty()) return ReplaceByKeyIfDifferent(incoming, keyOf);
+    }
 
     if (warnWithoutKey) Log::Warning("[ManifestManager] Upsert: no key found; appending.");
     AppendJsonLine(incoming.Text());
@@ -59,7 +69,7 @@ void Upsert(std::string_view rawJson, bool warnWithoutKey) {
 
 void Remove(std::string_view manifestId) {
     Lines lines = ReadLines();
-    if (std::erase_if(lines, [&](const ManifestLine& line) { return line.ManifestKey() == manifestId; }) == 0) return;
+    if (std::erase_if(lines, [&](const ManifestLine& line) { return line.TryExtractManifestId() == manifestId; }) == 0) return;
 
     for (ManifestLine& line : lines) line = ManifestLine::Verbatim(line.Text());
     std::erase_if(lines, [](const ManifestLine& line) { return line.Text().empty(); });
@@ -71,9 +81,7 @@ void Remove(std::string_view manifestId) {
 Path GetTargetPath(bool* usingPersistent) {
     if (usingPersistent) *usingPersistent = true;
     const Path folder = CurrentPlatform().folders.persistentData / SubFolder;
-    std::error_code error;
-    create_directories(folder, error);
-    if (error) throw IoError(fmt::format("Cannot make {}: {}", folder.string(), error.message()));
+    EnsureDir(folder);
     return folder / FileName;
 }
 
@@ -81,7 +89,7 @@ void SaveFromGet(std::string_view rawJson) {
     if (Trim(rawJson).empty()) return;
     const ManifestLine incoming = ManifestLine::Normalized(rawJson);
     Lines lines = ReadLines();
-    for (const KeyOfLine keyOf : {&ManifestLine::ProjectKey, &ManifestLine::ManifestKey}) {
+    for (const KeyOfLine keyOf : Keys) {
         if (FindMatch(lines, incoming, keyOf) != lines.end()) return;
     }
     Append(incoming);
