@@ -69,16 +69,16 @@ TEST_F(OverlayTest, TheTrackingOverlayAnswersItsButtons) {
     EXPECT_EQ(starts, 1);
 }
 
-/// A red wall fills the view, and a person stands in its bottom left quarter.
+/// A red wall fills the view, and a person covers its top left quarter, where the camera sees plain sky.
 class StencilTest : public ARTest {
 protected:
-    static constexpr Vec2 OnPerson{0.25f, 0.25f}, AbovePerson{0.25f, 0.75f}, BesidePerson{0.75f, 0.25f};
+    static constexpr Vec2 OnPerson{0.4f, 0.95f}, BelowPerson{0.4f, 0.25f}, BesidePerson{0.75f, 0.95f};
     static constexpr int Red = 0xff0000;
 
     StencilTest() {
         StartTracking(R"({ "StencilOcclusionFeature": { "_settings": {} },
             "OcclusionFeature": { "_occlusionFeatureSettings": { "occlusionHumanStencilMode": "Best" } } })");
-        Phone().ar.session.Surroundings().ShowPerson(ScreenRect{{0, 0}, {0.5f, 0.5f}});
+        Phone().ar.session.Surroundings().ShowPerson(ScreenRect{{0, 0.5f}, {0.5f, 1}});
         feature = Feature<StencilOcclusionFeature>();
     }
 
@@ -103,15 +103,15 @@ protected:
 };
 
 TEST_F(StencilTest, TheCameraImageIsPutBackWhereTheMaskIsSet) {
-    const glm::ivec3 paving = glm::round(Vec3(ColorAt(Screenshot(), OnPerson).ToVec4()) * 255.0f);
+    const glm::ivec3 sky = glm::round(Vec3(ColorAt(Screenshot(), OnPerson).ToVec4()) * 255.0f);
     BuildWall(ARCameraType::VFX);
     Connect(main->GetARCamera(ARCameraType::Default));
     EXPECT_THAT(ColorAt(Screenshot(), OnPerson), LooksLike(Red));
 
     feature->UpdateStencilTexture();
     const Bitmap occluded = Screenshot();
-    EXPECT_THAT(ColorAt(occluded, OnPerson), LooksLike(paving.r << 16 | paving.g << 8 | paving.b));
-    EXPECT_THAT(ColorAt(occluded, AbovePerson), LooksLike(Red));
+    EXPECT_THAT(ColorAt(occluded, OnPerson), LooksLike(sky.r << 16 | sky.g << 8 | sky.b));
+    EXPECT_THAT(ColorAt(occluded, BelowPerson), LooksLike(Red));
     EXPECT_THAT(ColorAt(occluded, BesidePerson), LooksLike(Red));
 
     feature->SetShowMaskMode(true);

@@ -9,9 +9,8 @@ constexpr int CameraWeight = 100;
 
 void CheckAtMostOne(ARFeatures requested, std::string_view kind) {
     if (Count(requested) <= 1) return;
-    throw ArgumentError(fmt::format(
-        "Zero or one {0} mode must be requested. Requested {0} modes => {1}", kind,
-        FlagsToText(requested)));
+    throw ArgumentError(fmt::format("Zero or one {0} mode must be requested. Requested {0} modes => {1}", kind,
+                                    FlagsToText(requested)));
 }
 
 int Weight(ARFeatures served) {
@@ -22,8 +21,7 @@ int Weight(ARFeatures served) {
 
 ARConfiguration CameraWeightConfigurationChooser::ChooseConfiguration(
     std::span<const ARConfigurationDescriptor> descriptors, ARFeatures requestedFeatures) const {
-    if (descriptors.empty())
-        throw ArgumentError("No configuration descriptors to choose from.");
+    if (descriptors.empty()) throw ArgumentError("No configuration descriptors to choose from.");
     CheckAtMostOne(requestedFeatures & ARFeatures::AnyTrackingMode, "tracking");
     CheckAtMostOne(requestedFeatures & ARFeatures::AnyCamera, "camera");
 

@@ -69,7 +69,8 @@ void Upsert(std::string_view rawJson, bool warnWithoutKey) {
 
 void Remove(std::string_view manifestId) {
     Lines lines = ReadLines();
-    if (std::erase_if(lines, [&](const ManifestLine& line) { return line.TryExtractManifestId() == manifestId; }) == 0) return;
+    if (std::erase_if(lines, [&](const ManifestLine& line) { return line.TryExtractManifestId() == manifestId; }) == 0)
+        return;
 
     for (ManifestLine& line : lines) line = ManifestLine::Verbatim(line.Text());
     std::erase_if(lines, [](const ManifestLine& line) { return line.Text().empty(); });
