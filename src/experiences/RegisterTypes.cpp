@@ -14,14 +14,16 @@
 namespace Templates::Experiences {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
     types.Add<Plumage>();
 
     using namespace Drizzet::Scripts;
     types.Add<DrizzetApplication, DrizzetBalloon, DrizzetBirdsFlyer, DrizzetEnvironment, DrizzetPuller,
               DrizzetTouchControl, DrizzetUI>();
-    types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
-    types
-        .Add<Tandrel::Scripts::TandrelApplication, Tandrel::Scripts::TandrelEnvironment, Tandrel::Scripts::TandrelUI>();
+
+    using namespace Tandrel::Scripts;
+    types.Add<TandrelApplication, TandrelEnvironment, TandrelUI>();
+
     types.Add<Moraby::Scripts::MorabyApplication, Moraby::Scripts::MorabyButterfly,
               Moraby::Scripts::MorabyButterflySpawner, Moraby::Scripts::MorabyEnvironment, Moraby::Scripts::MorabyUI,
               ButterflyChangeMaterial>();

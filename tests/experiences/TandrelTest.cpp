@@ -121,7 +121,7 @@ TEST_F(TandrelTest, AnInterruptedStageComesBackIdleAndTheNextTakeIsSaved) {
     Frames();
     EXPECT_EQ(trees->CurrentState().shortNameHash, idle);
 
-    Play("tap TryAgainButton");
+    Play("tap RestartButton");
     ReachStage();
     Play("tap RecordButton\nuntil RecordFinishPanel 1.1");
 }
