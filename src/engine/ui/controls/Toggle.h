@@ -5,8 +5,8 @@
 
 namespace Engine {
 
-/// A switch. Its checkmark is an object that is shown while it is on: `"Toggle": { "isOn": true, "checkmark": "#Tick"
-/// }`
+/// A switch. Its checkmark is an object that is shown while it is on.
+/// `"Toggle": { "isOn": true, "checkmark": "#Tick" }`
 class Toggle final : public Control {
 public:
     void Describe(Fields& fields) override;
