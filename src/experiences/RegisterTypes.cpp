@@ -9,6 +9,9 @@
 #include "experiences/moraby/ButterflyChangeMaterial.h"
 #include "experiences/moraby/MorabyApplication.h"
 #include "experiences/moraby/MorabyEnvironment.h"
+#include "experiences/skovia/DressUp.h"
+#include "experiences/skovia/SkoviaApplication.h"
+#include "experiences/skovia/SkoviaEnvironment.h"
 #include "experiences/tandrel/TandrelApplication.h"
 
 namespace Templates::Experiences {
@@ -27,6 +30,10 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<Moraby::Scripts::MorabyApplication, Moraby::Scripts::MorabyButterfly,
               Moraby::Scripts::MorabyButterflySpawner, Moraby::Scripts::MorabyEnvironment, Moraby::Scripts::MorabyUI,
               ButterflyChangeMaterial>();
+    using namespace Skovia::Scripts;
+
+    types.Add<Plumage>();
+    types.Add<SkoviaApplication, SkoviaUI, SkoviaEnvironment, SkoviaBirdFlyer, DressUp>();
 }
 
 }  // namespace Templates::Experiences
