@@ -30,9 +30,8 @@ void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<Moraby::Scripts::MorabyApplication, Moraby::Scripts::MorabyButterfly,
               Moraby::Scripts::MorabyButterflySpawner, Moraby::Scripts::MorabyEnvironment, Moraby::Scripts::MorabyUI,
               ButterflyChangeMaterial>();
-    using namespace Skovia::Scripts;
 
-    types.Add<Plumage>();
+    using namespace Skovia::Scripts;
     types.Add<SkoviaApplication, SkoviaUI, SkoviaEnvironment, SkoviaBirdFlyer, DressUp>();
 }
 
