@@ -1,5 +1,6 @@
 #include "framework/RegisterTypes.h"
 
+#include "framework/adjustment/AdjustmentPanel.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/debug/DebugController.h"
 #include "framework/overlays/SPSTrackingUI.h"
@@ -21,6 +22,8 @@
 namespace Templates::Shared {
 
 void RegisterTypes(Engine::TypeRegistry& types) {
+    types.Add<UI::Scripts::AdjustmentPanel, UI::Scripts::AxisAdjuster, UI::Scripts::TransformAdjuster,
+              UI::Scripts::VectorAdjuster>();
     types.Add<AudioManager>();
     types.Add<DebugController>();
     types.Add<SharedDebugTemplateUI, SPSTrackingUI>();
