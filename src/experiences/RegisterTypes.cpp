@@ -6,6 +6,7 @@
 #include "experiences/common/queueline/Plumage.h"
 #include "experiences/drizzet/DrizzetApplication.h"
 #include "experiences/drizzet/DrizzetBirdsFlyer.h"
+#include "experiences/fennick/RegisterTypes.h"
 #include "experiences/moraby/ButterflyChangeMaterial.h"
 #include "experiences/moraby/MorabyApplication.h"
 #include "experiences/moraby/MorabyEnvironment.h"
@@ -19,6 +20,7 @@ namespace Templates::Experiences {
 void RegisterTypes(Engine::TypeRegistry& types) {
     types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
     types.Add<Plumage>();
+    Fennick::Scripts::RegisterTypes(types);
 
     using namespace Drizzet::Scripts;
     types.Add<DrizzetApplication, DrizzetBalloon, DrizzetBirdsFlyer, DrizzetEnvironment, DrizzetPuller,

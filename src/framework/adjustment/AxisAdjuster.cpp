@@ -20,7 +20,8 @@ void AxisAdjuster::Awake() {
 void AxisAdjuster::Start() {
     leftButton->onClick.Add(this, [this] { SetValue(_currentValue - _scaler); });
     rightButton->onClick.Add(this, [this] { SetValue(_currentValue + _scaler); });
-    valueField->onSubmit.Add(this, [this](const std::string& text) { SetValue(ParseFloat(text).value_or(_currentValue)); });
+    valueField->onSubmit.Add(this,
+                             [this](const std::string& text) { SetValue(ParseFloat(text).value_or(_currentValue)); });
     valueField->onDeselect.Add(this, [this] { UpdateValue(); });
 }
 

@@ -16,8 +16,10 @@ void TransformAdjuster::Awake() {
 
 void TransformAdjuster::Initialize(Ref<SceneObject> transform, const std::vector<float>& scaleFactors) {
     if (!transform) return;
-    positionAdjuster->Initialize("Position", transform->LocalPosition(), scaleFactors, false, std::ref(PositionChanged));
-    rotationAdjuster->Initialize("Rotation", EulerAngles(transform->LocalRotation()), scaleFactors, false, std::ref(RotationChanged));
+    positionAdjuster->Initialize("Position", transform->LocalPosition(), scaleFactors, false,
+                                 std::ref(PositionChanged));
+    rotationAdjuster->Initialize("Rotation", EulerAngles(transform->LocalRotation()), scaleFactors, false,
+                                 std::ref(RotationChanged));
     scaleAdjuster->Initialize("Scale", transform->LocalScale(), scaleFactors, true, std::ref(ScaleChanged));
 }
 
