@@ -4,7 +4,7 @@ namespace Templates::Fennick::Scripts::WhackAMole {
 
 void LookAtCamera::Disable() {
     _isLooking = false;
-    Owner().SetLocalRotation(_originalRotation);
+    if (_originalRotation) Owner().SetLocalRotation(*_originalRotation);
 }
 
 void LookAtCamera::Update() {

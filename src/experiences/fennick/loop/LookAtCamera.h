@@ -21,8 +21,8 @@ private:
     Ref<SceneObject> _cameraTransform;
     bool _isLooking = false;
     bool _reverse = false;
-    /// Local, because the environment wakes before it is turned to fit its location.
-    Quat _originalRotation;
+    /// Empty until it wakes. It is local, because the environment is turned to fit its location.
+    std::optional<Quat> _originalRotation;
 };
 
 }  // namespace Templates::Fennick::Scripts::WhackAMole
