@@ -24,7 +24,8 @@ protected:
     enum Escapes { Never = -1, Always = 1 };
 
     void StartRound(Escapes chance = Never) {
-        Tune(Settings, {{"BaseNumberOfUnitsToSpawn", 1}, {"UnitSpeed", 0}, {"FloorDistance", 30}, {"CeilingDistance", 30}});
+        Tune(Settings,
+             {{"BaseNumberOfUnitsToSpawn", 1}, {"UnitSpeed", 0}, {"FloorDistance", 30}, {"CeilingDistance", 30}});
         Configure(Settings, fmt::format(R"({{"cameraData": {{"birdEscapesChance": {}}}}})", static_cast<int>(chance)));
         Launch("snapquest");
         Play("tap StartButton\n until PhotoButton\n wait 0.5");
@@ -45,7 +46,9 @@ protected:
         return *Resources::Load<SkoviaExperienceData>("Config/SkoviaExperienceData");
     }
     static int Reticle(std::string_view parameter) { return Data().reticleMaterial->GetInt(parameter); }
-    static bool WasJustSetOff(const Asset<Material>& effect) { return effect->GetFloat("_timeOfPicture") == Time::Now(); }
+    static bool WasJustSetOff(const Asset<Material>& effect) {
+        return effect->GetFloat("_timeOfPicture") == Time::Now();
+    }
 };
 
 TEST_F(SkoviaTest, TheNearestBirdInTheViewfinderScoresPosesAndLeaves) {
@@ -163,8 +166,8 @@ TEST_F(SkoviaTest, AClipThatIsMissingIsLoggedAndTakesNoTime) {
 }
 
 TEST_F(SkoviaTest, TheGameCanBeLeftWithABirdOnItsWay) {
-    for (const char* way : {"back", "tap CloseButton\n tap QuitButton",
-                            "tap CloseButton\n tap RestartButton\n wait 4\n back"}) {
+    for (const char* way :
+         {"back", "tap CloseButton\n tap QuitButton", "tap CloseButton\n tap RestartButton\n wait 4\n back"}) {
         StartRound();
         Bring(0, {0, 0, 9});
         Play(fmt::format("tap PhotoButton\n {}\n expect app_exit\n wait 4", way));
