@@ -38,14 +38,17 @@ void DragFinger(Host& host, Vec2 from, Vec2 to, float seconds) {
     });
 }
 
-/// Drags the list that `object` has scrolled out of, until it is back in sight.
-void ScrollTo(Host& host, const SceneObject& object) {
+/// Lets the list that `object` is in come to rest, and drags it until the object is in sight.
+void ScrollTo(Host& host, Ref<SceneObject> object) {
     // Long enough for the list not to glide on.
     constexpr double RestSeconds = 0.2;
+    constexpr double LongestGlide = 5;
 
-    const std::optional<Placement> placement = FindPlacement(object);
+    const Ref<ScrollView> list = object->GetComponentInParent<ScrollView>();
+    host.WaitUntil([&] { return !list || !list->IsGliding(); }, LongestGlide);
+
+    const std::optional<Placement> placement = list ? FindPlacement(*object) : std::nullopt;
     if (!placement || placement->clip.Contains(placement->ScreenCenter())) return;
-    if (!object.GetComponentInParent<ScrollView>()) return;
 
     const Vec2 from = placement->clip.Center();
     const Vec2 to{from.x, 2 * from.y - placement->ScreenCenter().y};

@@ -14,6 +14,8 @@ public:
     /// Where the children lie, given the rectangle that shows them and the height that they need.
     Rect ContentRect(const Rect& viewport, float contentHeight);
 
+    bool IsGliding() const { return _speed != 0; }
+
 private:
     friend class UiInput;
 
