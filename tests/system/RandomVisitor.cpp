@@ -8,13 +8,8 @@
 #include "hosts/desktop/script/TouchTarget.h"
 
 namespace Tests {
-namespace {
 
-bool IsNamed(const SceneObject& object, std::string_view part) {
-    return Engine::Contains(object.Name(), part);
-}
-
-}  // namespace
+using namespace Engine;
 
 void RandomVisitor::Do(const std::string& line) {
     _transcript += line + '\n';
@@ -39,6 +34,8 @@ std::string RandomVisitor::AnyPoint() {
 
 void RandomVisitor::DoSomething() {
     constexpr double Waits[] = {0.02, 0.1, 0.3, 1, 2.5};
+    if (Below(100) < _diligence) return GetOnWithIt();
+
     const int roll = Below(100);
     if (roll < 34) return PressSomething();
     if (roll < 60) return PlayTheGame();
@@ -52,19 +49,30 @@ void RandomVisitor::Press(const Target& target) {
     Do(fmt::format("tap {:.0f} {:.0f}", target.point.x, target.point.y));
 }
 
+bool RandomVisitor::PressFirstOf(std::initializer_list<std::string_view> names) {
+    const std::vector<Target> targets = Reachable();
+    for (const std::string_view name : names) {
+        for (const Target& target : targets) {
+            if (Engine::Contains(target.control->Owner().Name(), name)) return Press(target), true;
+        }
+    }
+    return false;
+}
+
+/// Left to plain chance, a visit would be spent in the confirmation and never see a round's end.
+void RandomVisitor::GetOnWithIt() {
+    if (OneIn(8)) Do("set tracking on\nset localisation on\nset camera-permission on\nlook 45 0");
+    if (!PressFirstOf({"Cancel", "TuningDone", "StartButton", "NextRound", "PlayAgain", "Record", "Photo", "Catch", "Restart"})) {
+        PlayTheGame();
+    }
+    Do("wait 0.4");
+}
+
 void RandomVisitor::PressSomething() {
     const std::vector<Target> targets = Reachable();
     if (targets.empty()) return;
 
-    // Left to plain chance, a visit would be spent in the confirmation and seldom see a round's end.
-    Target target = AnyOf(targets);
-    const auto leadsAway = [&] {
-        const SceneObject& object = target.control->Owner();
-        return IsNamed(object, "Quit") || IsNamed(object, "Close") || IsNamed(object, "TuningButton");
-    };
-    if (leadsAway() && !OneIn(4)) target = AnyOf(targets);
-    if (leadsAway() && OneIn(2)) return;
-
+    const Target target = AnyOf(targets);
     if (!target.control->Owner().GetComponent<InputField>()) return Press(target);
 
     // Typing scrolls to its field, so any of the list will do.
@@ -122,13 +130,7 @@ bool RandomVisitor::Leave() {
     for (int attempt = 0; attempt < 80; ++attempt) {
         if (_host.TakeMessage("app_exit")) return true;
 
-        const std::vector<Target> targets = Reachable();
-        for (const std::string_view way : {"Quit", "CloseButton", "TuningDone"}) {
-            const auto target = std::ranges::find_if(targets, [&](const Target& t) { return IsNamed(t.control->Owner(), way); });
-            if (target == targets.end()) continue;
-            Press(*target);
-            break;
-        }
+        PressFirstOf({"Quit", "CloseButton", "TuningDone"});
         Do("wait 0.5");
     }
     return false;

@@ -34,6 +34,9 @@ private:
     static std::vector<Target> Reachable();
 
     void Press(const Target& target);
+    /// Of the controls whose names contain one of these.
+    bool PressFirstOf(std::initializer_list<std::string_view> names);
+    void GetOnWithIt();
     void PressSomething();
     void PlayTheGame();
     void ChangeThePhone();
@@ -50,6 +53,8 @@ private:
 
     Desktop::Host& _host;
     std::mt19937_64 _random;
+    /// How many times in a hundred this visitor just plays on.
+    int _diligence = 15 + Below(70);
     std::string _transcript;
 };
 
