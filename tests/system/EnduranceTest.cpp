@@ -16,7 +16,8 @@ protected:
     /// Leaves out what the module is meant to log when the phone fails it.
     std::vector<std::string> TakeFaults() {
         constexpr std::string_view Meant[] = {"Registering Model", "AR unsupported on this device",
-                                              "ARSession failed to reach tracking", "KeloMain: Start: Initialization failed"};
+                                              "ARSession failed to reach tracking",
+                                              "KeloMain: Start: Initialization failed"};
         std::vector<std::string> problems = TakeProblems();
         std::erase_if(problems, [&](const std::string& problem) {
             return std::ranges::any_of(Meant, [&](std::string_view text) { return Engine::Contains(problem, text); });
@@ -56,7 +57,8 @@ TEST_P(RandomVisit, BreaksNothingAndAlwaysFindsAWayOut) {
         EXPECT_EQ(LiveObjects(), objectsAtRest);
         if (!HasFailure()) continue;
 
-        const Path transcript = std::filesystem::temp_directory_path() / fmt::format("orvane-seed-{}.visit", GetParam());
+        const Path transcript =
+            std::filesystem::temp_directory_path() / fmt::format("orvane-seed-{}.visit", GetParam());
         WriteFile(transcript, "expect ludra_ready\n" + visitor.Transcript());
         FAIL() << "The visit is in " << transcript;
     }

@@ -62,7 +62,8 @@ bool RandomVisitor::PressFirstOf(std::initializer_list<std::string_view> names) 
 /// Left to plain chance, a visit would be spent in the confirmation and never see a round's end.
 void RandomVisitor::GetOnWithIt() {
     if (OneIn(8)) Do("set tracking on\nset localisation on\nset camera-permission on\nlook 45 0");
-    if (!PressFirstOf({"Cancel", "TuningDone", "StartButton", "NextRound", "PlayAgain", "Record", "Photo", "Catch", "Restart"})) {
+    if (!PressFirstOf(
+            {"Cancel", "TuningDone", "StartButton", "NextRound", "PlayAgain", "Record", "Photo", "Catch", "Restart"})) {
         PlayTheGame();
     }
     Do("wait 0.4");
@@ -77,7 +78,8 @@ void RandomVisitor::PressSomething() {
 
     // Typing scrolls to its field, so any of the list will do.
     const SceneObject& object = AnyOf(Global<Scene>().Root().GetComponentsInChildren<InputField>())->Owner();
-    constexpr std::string_view Texts[] = {"0", "-1", "1", "2", "7", "0.01", "-0.5", "3e38", "-3e38", "-2147483648", "x", ""};
+    constexpr std::string_view Texts[] = {"0",    "-1",   "1",     "2",           "7", "0.01",
+                                          "-0.5", "3e38", "-3e38", "-2147483648", "x", ""};
     Do(fmt::format("type {} {}", object.Name(), AnyOf(Texts)));
 }
 
@@ -101,8 +103,14 @@ void RandomVisitor::PlayTheGame() {
 }
 
 void RandomVisitor::ChangeThePhone() {
-    constexpr std::string_view Keys[] = {"ar-support", "tracking", "localisation", "camera-permission", "photo-permission", "gyroscope"};
-    constexpr std::string_view Moves[] = {"look 0 0", "look 90 0", "look 45 0", "look 200 -90", "walk 1 0 0.2\nwalk -1 0 0.2", "walk 0 2 0.7\nwalk 0 -2 0.7"};
+    constexpr std::string_view Keys[] = {"ar-support",        "tracking",         "localisation",
+                                         "camera-permission", "photo-permission", "gyroscope"};
+    constexpr std::string_view Moves[] = {"look 0 0",
+                                          "look 90 0",
+                                          "look 45 0",
+                                          "look 200 -90",
+                                          "walk 1 0 0.2\nwalk -1 0 0.2",
+                                          "walk 0 2 0.7\nwalk 0 -2 0.7"};
 
     if (OneIn(2)) return Do(std::string(AnyOf(Moves)));
     if (OneIn(2)) return Do(fmt::format("set {} off", AnyOf(Keys)));
@@ -117,7 +125,8 @@ void RandomVisitor::LeaveAndReturn() {
 }
 
 void RandomVisitor::HearFromTheHost() {
-    constexpr std::string_view Broken[] = {"send {", "send []", "send {}", R"(send {"name": "chess"})", "send \xff\xfe"};
+    constexpr std::string_view Broken[] = {"send {", "send []", "send {}", R"(send {"name": "chess"})",
+                                           "send \xff\xfe"};
     switch (Below(4)) {
         case 0: return Do("back");
         case 1: return Do(std::string(AnyOf(Broken)));

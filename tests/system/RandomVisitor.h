@@ -54,7 +54,7 @@ private:
     Desktop::Host& _host;
     std::mt19937_64 _random;
     /// How many times in a hundred this visitor just plays on.
-    int _diligence = 15 + Below(70);
+    int _diligence = Below(85);
     std::string _transcript;
 };
 

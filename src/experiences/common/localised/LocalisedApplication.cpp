@@ -140,4 +140,10 @@ void LocalisedApplication::Teardown() {
     StopMusic();
 }
 
+/// On its anchor the environment is outside the template's tree, and would play on until the frame's end.
+void LocalisedApplication::OnDestroy() {
+    DestroyImmediate(_environmentObject);
+    ExperienceApplication::OnDestroy();
+}
+
 }  // namespace Templates::Experiences

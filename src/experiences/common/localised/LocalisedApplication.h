@@ -61,6 +61,7 @@ private:
     void PlatformSuccess(const Orvane::PlatformV2::VenueExperience& experience) final;
     void PlatformFailure(const std::string& error) final;
     void ExitApp() final;
+    void OnDestroy() final;
 
     Task SetupSpatialPositioning();
     void StartApp();
