@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Text.h"
 
 namespace Engine {
@@ -57,6 +58,8 @@ void Rig::BeginBlend() {
 }
 
 void Rig::Show(const AnimatorController::State& state, double time) {
+    for (const Binding& binding : _bindings) Prefetch(binding.target.Get());
+
     const float place = PlaceInClip(state, time);
     for (std::size_t i = 0; i < _bindings.size(); ++i) {
         const Binding& binding = _bindings[i];

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "engine/core/Prefetch.h"
+
 namespace Engine {
 
 /// Where a member stands in a `Roster`. The member keeps it, so that leaving costs no search.
@@ -39,6 +41,7 @@ public:
         CloseGaps();
         const Walk walk(_walks);
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
+            if (i + LookAhead < count) Prefetch(_entries[i + LookAhead].member);
             if (T* const member = _entries[i].member) visit(*member);
         }
     }
@@ -46,6 +49,8 @@ public:
     std::size_t Size() const { return _entries.size() - _gaps; }
 
 private:
+    static constexpr std::size_t LookAhead = 8;
+
     struct Entry {
         T* member = nullptr;
         RosterPlace* place = nullptr;

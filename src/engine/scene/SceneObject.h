@@ -171,9 +171,10 @@ private:
 
     // What a frame touches comes first.
     SceneObject* _parent = nullptr;
-    std::vector<std::unique_ptr<SceneObject>> _children;
     /// Below a stale matrix all are stale.
     mutable bool _matrixIsStale = true;
+    /// False only while every child's matrix is stale, which saves a move from visiting them.
+    mutable bool _hasFreshChild = false;
     bool _activeSelf = true;
     bool _active = false;
     bool _dying = false;
@@ -183,6 +184,7 @@ private:
     Vec3 _localScale{1};
     mutable Mat4 _localToWorld{1};
 
+    std::vector<std::unique_ptr<SceneObject>> _children;
     std::vector<std::unique_ptr<Component>> _components;
     std::string _name;
     std::string _tag;

@@ -57,6 +57,7 @@ Vec3 SceneObject::InverseTransformPoint(const Vec3& world) const {
 void SceneObject::InvalidateMatrix() {
     if (_matrixIsStale) return;
     _matrixIsStale = true;
+    if (!std::exchange(_hasFreshChild, false)) return;
     for (const auto& child : _children) child->InvalidateMatrix();
 }
 
@@ -64,6 +65,7 @@ void SceneObject::RefreshMatrix() const {
     const Mat4 local = ComposeMatrix(_localPosition, _localRotation, _localScale);
     _localToWorld = _parent ? _parent->LocalToWorld() * local : local;
     _matrixIsStale = false;
+    if (_parent) _parent->_hasFreshChild = true;
 }
 
 }  // namespace Engine
