@@ -88,6 +88,9 @@ BENCHMARK_CAPTURE(SteadyFrame, Drizzet, {"drzzt", "DrizzetExperienceData", LongR
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadyFrame, Moraby, {"morbnet", "MorabyExperienceData", LongRound(), "wait 4"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(SteadyFrame, Fennick,
+                  {"lurkfind", "WhackAMoleSettingsData", R"({"roundTimer": 86400})", "until Character"})
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadyFrame, Tandrel, {"tndrel", "TandrelExperienceData", "{}", "until ReadyHint"})
     ->Unit(benchmark::kMicrosecond);
 

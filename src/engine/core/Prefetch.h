@@ -6,7 +6,8 @@ namespace Engine {
 /// not stay in the cache from frame to frame, and this lets the waits for them overlap. Null is harmless.
 inline void Prefetch(const void* object) {
     constexpr int CacheLine = 64;
-    for (int line = 0; object && line < 3; ++line) __builtin_prefetch(static_cast<const char*>(object) + line * CacheLine);
+    for (int line = 0; object && line < 3; ++line)
+        __builtin_prefetch(static_cast<const char*>(object) + line * CacheLine);
 }
 
 }  // namespace Engine
