@@ -6,7 +6,10 @@
 #include "experiences/common/queueline/Plumage.h"
 #include "experiences/drizzet/DrizzetApplication.h"
 #include "experiences/drizzet/DrizzetBirdsFlyer.h"
-#include "experiences/fennick/RegisterTypes.h"
+#include "experiences/drizzet/DrizzetEnvironment.h"
+#include "experiences/fennick/FennickApplication.h"
+#include "experiences/fennick/loop/StateBehaviours.h"
+#include "experiences/fennick/tuning/FennickDebugUI.h"
 #include "experiences/moraby/ButterflyChangeMaterial.h"
 #include "experiences/moraby/MorabyApplication.h"
 #include "experiences/moraby/MorabyEnvironment.h"
@@ -16,25 +19,51 @@
 #include "experiences/tandrel/TandrelApplication.h"
 
 namespace Templates::Experiences {
+namespace {
 
-void RegisterTypes(Engine::TypeRegistry& types) {
-    types.Add<::ConfettiLookAt, ::LookAtCamera, ::StandeeActivation>();
-    types.Add<Plumage>();
-    Fennick::Scripts::RegisterTypes(types);
+void RegisterSkovia(TypeRegistry& types) {
+    using namespace ::Skovia::Scripts;
+    types.Add<SkoviaApplication, SkoviaUI, SkoviaEnvironment>();
+    types.Add<SkoviaBirdFlyer, DressUp>();
+}
 
-    using namespace Drizzet::Scripts;
-    types.Add<DrizzetApplication, DrizzetBalloon, DrizzetBirdsFlyer, DrizzetEnvironment, DrizzetPuller,
-              DrizzetTouchControl, DrizzetUI>();
+void RegisterDrizzet(TypeRegistry& types) {
+    using namespace ::Drizzet::Scripts;
+    types.Add<DrizzetApplication, DrizzetUI, DrizzetEnvironment>();
+    types.Add<DrizzetBirdsFlyer, DrizzetTouchControl, DrizzetPuller, DrizzetBalloon>();
+}
 
-    using namespace Tandrel::Scripts;
-    types.Add<TandrelApplication, TandrelEnvironment, TandrelUI>();
+void RegisterMoraby(TypeRegistry& types) {
+    using namespace ::Moraby::Scripts;
+    types.Add<MorabyApplication, MorabyUI, MorabyEnvironment>();
+    types.Add<MorabyButterfly, MorabyButterflySpawner, ButterflyChangeMaterial>();
+}
 
-    types.Add<Moraby::Scripts::MorabyApplication, Moraby::Scripts::MorabyButterfly,
-              Moraby::Scripts::MorabyButterflySpawner, Moraby::Scripts::MorabyEnvironment, Moraby::Scripts::MorabyUI,
-              ButterflyChangeMaterial>();
+void RegisterTandrel(TypeRegistry& types) {
+    using namespace ::Tandrel::Scripts;
+    types.Add<TandrelApplication, TandrelUI, TandrelEnvironment>();
+}
 
-    using namespace Skovia::Scripts;
-    types.Add<SkoviaApplication, SkoviaUI, SkoviaEnvironment, SkoviaBirdFlyer, DressUp>();
+void RegisterFennick(TypeRegistry& types) {
+    using namespace ::Fennick::Scripts;
+    using namespace WhackAMole::StateMachine;
+    types.Add<FennickApplication, FennickUI, GameUI, FennickEnvironment>();
+    types.Add<FennickStructure, GameLoop::Tappable>();
+    types.AddAs<WhackAMole::LookAtCamera>("FennickLookAtCamera");
+    types.Add<DashOutSfxOnEnter, ExitTriggerOnExit, HoverDashSFXOnEnter, HoverState, LookAtDisableOnEnter,
+              LookAtEnableOnEnter, TappableDisableOnClipEnd, TappableDisableOnEnter, TappableEnableOnEnter>();
+    types.Add<FennickDebugUI, MinMaxInputField>();
+}
+
+}  // namespace
+
+void RegisterTypes(TypeRegistry& types) {
+    types.Add<ConfettiLookAt, LookAtCamera, StandeeActivation, Plumage>();
+    RegisterSkovia(types);
+    RegisterDrizzet(types);
+    RegisterMoraby(types);
+    RegisterTandrel(types);
+    RegisterFennick(types);
 }
 
 }  // namespace Templates::Experiences

@@ -29,7 +29,9 @@ protected:
     void Pull(int pixels) { Play(fmt::format("drag 540 900 540 {} 0.2", 900 - pixels)); }
 
     static DrizzetPuller& Slingshot() { return *FindComponent<DrizzetPuller>(); }
-    static DrizzetExperienceData& Data() { return *FindComponent<DrizzetApplication>()->experienceData; }
+    static DrizzetExperienceData& Data() {
+        return *Resources::Load<DrizzetExperienceData>("Config/DrizzetExperienceData");
+    }
 
     /// Carries every balloon that is in the air to `target`, clear of the others, and lets them touch it.
     void DropBalloonsOn(const SceneObject& target) {
@@ -106,11 +108,11 @@ TEST_F(DrizzetTest, AMissWobblesThroughTheReticleAndIsForgottenWhenItsLifeEnds) 
     const Ref<DrizzetBalloon> balloon = FindComponent<DrizzetBalloon>();
     const auto seen = [&] { return Camera::Main()->WorldToScreenPoint(balloon->Owner().Position()); };
 
-    ASSERT_TRUE(WaitUntil([&] { return seen().z > 4; }, 1));
+    ASSERT_TRUE(WaitUntil([&] { return seen().z > 5; }, 1));
     EXPECT_LT(glm::distance(Vec2(seen()), Vec2(540, 1200)), 30);
     EXPECT_NE(balloon->balloonTransform->LocalScale(), Vec3(1));
 
-    Wait(1.6);
+    Wait(2);
     EXPECT_FALSE(balloon);
     EXPECT_EQ(Slingshot().ActiveBalloonCount(), 0);
 }
@@ -222,6 +224,16 @@ TEST_F(DrizzetTest, TheTuningPanelHasEveryRowAndAnAnchorValueRestartsPlayWithThe
     Data().anchorCameraOffset.UpdateInputField("3");
     EXPECT_EQ(TextOf("Score"), "0");
     EXPECT_THAT(All("Slingshot"), ElementsAre(Ref<SceneObject>(slingshot->Owner())));
+}
+
+TEST_F(DrizzetTest, ARoundThatNoStartPressLedToRunsWithoutASlingshot) {
+    Tune(Settings, {{"BaseNumberOfUnitsToSpawn", 1}});
+    Launch("drzzt");
+    Data().EndTheGameDebugValue.UpdateValue();
+    Play("until NextRoundButton\ntap NextRoundButton\nuntil Reticle\nwait 0.1");
+    EXPECT_THAT(TakeProblems(), IsEmpty());
+
+    Play("tap StartButton\nuntil Slingshot");
 }
 
 }  // namespace

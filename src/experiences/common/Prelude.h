@@ -12,4 +12,9 @@ namespace Drizzet { using namespace Templates; using namespace Templates::Experi
 namespace Moraby { using namespace Templates; using namespace Templates::Experiences; }
 namespace Fennick { using namespace Templates; using namespace Templates::Experiences; }
 namespace Tandrel { using namespace Templates; using namespace Templates::Experiences; }
+
+// Fennick's animation helpers have a second one, which its game knows as `WhackAMole`. So outside the global
+// namespace a bare `Fennick` is ambiguous or means that one: write `::Fennick`.
+namespace Templates::Fennick::Scripts::WhackAMole {}
+namespace Fennick::Scripts { namespace WhackAMole = Templates::Fennick::Scripts::WhackAMole; }
 // clang-format on

@@ -15,7 +15,7 @@ void DrizzetApplication::SetupExperience() {
     SetupUI();
     const auto restartPlay = UntilQuit<DrizzetApplication>(&DrizzetApplication::UpdateRuntimeValues);
     WatchTunables(restartPlay);
-    Watch(restartPlay, experienceData->anchorTargetDragSpeed, experienceData->anchorCameraOffset);
+    Watch(restartPlay, Data().anchorTargetDragSpeed, Data().anchorCameraOffset);
     JoinViewingAngleEvents();
 
     FindAudioManager();
@@ -30,7 +30,7 @@ void DrizzetApplication::SetupExperience() {
 
 void DrizzetApplication::SetupUI() {
     _ui = InstantiateUI<DrizzetUI>();
-    _ui->InjectDependencies(*experienceData);
+    _ui->InjectDependencies(Data());
     ConnectUI();
 }
 
@@ -54,12 +54,12 @@ void DrizzetApplication::PreparePlay() {
 
 void DrizzetApplication::SpawnSlingshot() {
     if (_slingshot) return;
-    const DrizzetExperienceData::SlingShotData& values = experienceData->slingShotData;
+    const DrizzetExperienceData::SlingShotData& values = Data().slingShotData;
     SceneObject& slingshot = *Instantiate(values.slingshotPullerPrefab, _cameraTransform);
     slingshot.SetLocalPosition(Vec3(0));
 
     _slingshot = slingshot.GetComponent<DrizzetPuller>();
-    _slingshot->SetupSlingshot(values, _cameraTransform, experienceData->splashPrefab, _audioManager);
+    _slingshot->SetupSlingshot(values, _cameraTransform, Data().splashPrefab, _audioManager);
     _slingshot->Launched.Add(this, [this] { _ui->TogglePullHint(false); });
 }
 
@@ -69,7 +69,7 @@ void DrizzetApplication::RemoveSlingshot() {
 
 Ref<BirdFlyer> DrizzetApplication::StartFlight(SceneObject& bird) {
     const Ref<DrizzetBirdsFlyer> flyer = bird.GetComponentInChildren<DrizzetBirdsFlyer>();
-    flyer->StartFlight(*experienceData, _cameraTransform, _audioManager);
+    flyer->StartFlight(Data(), _cameraTransform, _audioManager);
     return flyer;
 }
 
@@ -93,7 +93,8 @@ void DrizzetApplication::UpdateGameplay() {
 
     _touchControl->UpdateTouches(_arCamera);
     BirdSyncBreaker();
-    if (!_slingshot->Owner().IsActive()) return;
+    // The tuning panel can lead to a round before any start press has made the slingshot.
+    if (!_slingshot || !_slingshot->Owner().IsActive()) return;
     UpdateBirdSlingshotHits(
         _slingshot->ProcessUpdate(_touchControl->touchIsActive(), _touchControl->touchDeltaMoveUpdate()));
 }

@@ -7,9 +7,6 @@
 
 namespace Drizzet::Scripts {
 
-/// Marks the root of Drizzet's environment.
-class DrizzetEnvironment final : public Component {};
-
 /// The slingshot game: each bird that a water balloon hits scores. The slingshot hangs in front of the camera from
 /// the first start press until the template ends.
 class DrizzetApplication final : public BirdGameApplication {
@@ -18,13 +15,11 @@ public:
 
     void QuitTemplate() override;
 
-    Asset<DrizzetExperienceData> experienceData;
-
 private:
     DrizzetExperienceData& Data() const override { return *experienceData; }
     DrizzetUI& UI() const override { return *_ui; }
-    const BirdFlyer::FlightData& BirdData() const override { return experienceData->birdData; }
-    float AnchorCameraOffset() const override { return experienceData->anchorCameraOffset.currentValue(); }
+    const BirdFlyer::FlightData& BirdData() const override { return Data().birdData; }
+    float AnchorCameraOffset() const override { return Data().anchorCameraOffset.currentValue(); }
 
     void Awake() override;
     void SetupExperience() override;
@@ -39,8 +34,9 @@ private:
     void EndExperienceGameplay() override;
 
     void UpdateGameplay() override;
-    bool IsRoundRunning() const { return _currentExperienceState == GameplayStates::ExperienceRunning; }
     void UpdateBirdSlingshotHits(const std::vector<Ref<SceneObject>>& hitObjects);
+
+    Asset<DrizzetExperienceData> experienceData;
 
     Ref<DrizzetUI> _ui;
     Ref<DrizzetTouchControl> _touchControl;

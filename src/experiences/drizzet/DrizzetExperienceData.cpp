@@ -24,11 +24,6 @@ void DrizzetExperienceData::SlingShotData::Describe(Fields& fields) {
     fields("balloonMatInitTimeField", balloonMatInitTimeField);
 }
 
-DrizzetExperienceData::BirdData::BirdData() {
-    flightAnimationName = "Pippet_Splash_Dash";
-    flightAnimationTrigger = "Flying";
-}
-
 void DrizzetExperienceData::BirdData::Describe(Fields& fields) {
     FlightData::Describe(fields);
     fields("balloonHitAnimationName", balloonHitAnimationName);

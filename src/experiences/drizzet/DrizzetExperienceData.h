@@ -43,7 +43,7 @@ struct DrizzetExperienceData final : QueuelineExperienceData {
     };
 
     struct BirdData : BirdFlyer::FlightData {
-        BirdData();
+        BirdData() : FlightData{.flightAnimationName = "Pippet_Splash_Dash", .flightAnimationTrigger = "Flying"} {}
         void Describe(Fields& fields);
 
         /// A bird that is hit stays for as long as this clip of its hit animator lasts.

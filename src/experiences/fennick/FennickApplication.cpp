@@ -92,8 +92,8 @@ void FennickApplication::TrackingUpdate() {
 }
 
 void FennickApplication::OnApplicationPause(bool isPaused) {
-    if (!IsRunning()) return;
     Trace("OnApplicationPause: " + ToText(isPaused));
+    if (!IsRunning()) return;
 
     _isAway = isPaused;
     if (isPaused) return PauseApp();

@@ -102,7 +102,7 @@ void MorabyApplication::ApplicationUpdate() {
     _moveableAnchorTransform->LookAt(_cameraTransform->Position());
 
     const Ref<MorabyButterfly> aimedAt = GetButterflyRaycast(GetReticlePosition());
-    if (Data().reticleMaterial) Data().reticleMaterial->SetInt("_isBirdInFrame", aimedAt && aimedAt->isInteractable());
+    Data().reticleMaterial->SetInt("_isBirdInFrame", aimedAt && aimedAt->isInteractable());
 
     FollowVisitor();
 }

@@ -1,5 +1,5 @@
+#include "experiences/common/queueline/FlyTowards.h"
 #include "experiences/moraby/MorabyApplication.h"
-#include "framework/flight/SharedBirdUtils.h"
 
 namespace Moraby::Scripts {
 namespace {
@@ -15,7 +15,7 @@ constexpr float MissedVanishDelay = 1;
 }  // namespace
 
 void MorabyApplication::OnCatchButterflyButtonPressed() {
-    if (_currentlyCatchingButterfly || _currentExperienceState != GameplayStates::ExperienceRunning) return;
+    if (_currentlyCatchingButterfly || !IsRoundRunning()) return;
     _audioManager->PlaySFX(SFX_MB_Tap);
     CheckToHitButterfly();
 }
@@ -44,11 +44,7 @@ Task MorabyApplication::FlyToCamera(Ref<SceneObject> butterfly) {
     butterfly->SetParent(_cameraTransform);
 
     const Vec3 target = Data().CameraNode();
-    while (!NearlyEqual(butterfly->LocalPosition(), target)) {
-        const float step = Data().butterflyFlyToCameraSpeed.currentValue() * Time::Delta();
-        butterfly->SetLocalPosition(MoveTowards(butterfly->LocalPosition(), target, step));
-        co_await NextFrame();
-    }
+    while (FlyTowards(*butterfly, target, Data().butterflyFlyToCameraSpeed.currentValue())) co_await NextFrame();
 }
 
 Task MorabyApplication::InspectButterfly(Ref<MorabyButterfly> butterfly) {
@@ -83,9 +79,7 @@ Task MorabyApplication::StopCatchingButterflyCo(bool success) {
 
 /// With another of its kind, out of view at the camera's height. That ends the catch.
 void MorabyApplication::ReplaceCaughtButterfly() {
-    const Vec3 position = SharedBirdUtils::GetSpawnPosOffScreen(*_arCamera, Data().UnitMinSpawnDepth.currentValue(),
-                                                                Data().UnitMaxSpawnDepth.currentValue());
-    _butterflySpawner->RemoveButterflyAndSpawnNewOne(_currentlyCatchingButterfly, position,
+    _butterflySpawner->RemoveButterflyAndSpawnNewOne(_currentlyCatchingButterfly, RingPosition(true),
                                                      _currentlyCatchingButterfly->isInteractable());
     CleanupTandrel();
 }

@@ -8,7 +8,7 @@ void MorabyExperienceData::Describe(Fields& fields) {
     fields("leaderboardOpponents", LeaderboardOpponents);
     fields("tandrelPrefab", tandrelPrefab);
     fields("tandrelOffset", tandrelOffset);
-    fields("reticleMaterial", reticleMaterial);
+    fields.Required("reticleMaterial", reticleMaterial);
     fields("numberOfInteractableButterfliesToSpawn", numberOfInteractableButterfliesToSpawn);
     fields("quickTimeEventSpeed", quickTimeEventSpeed);
     fields("qteDelay", qteDelay);
@@ -30,10 +30,6 @@ std::optional<float> MorabyExperienceData::GreenBarSizeForRound(int round) const
         case 3: return round3GreenBarSize.currentValue();
         default: return std::nullopt;
     }
-}
-
-Vec3 MorabyExperienceData::CameraNode() const {
-    return {CameraNodeXOffset.currentValue(), CameraNodeYOffset.currentValue(), CameraNodeZOffset.currentValue()};
 }
 
 Vec3 MorabyExperienceData::TandrelPosition() const {

@@ -11,8 +11,7 @@ struct MorabyExperienceData final : QueuelineExperienceData {
 
     /// The green window of that round; nothing for a round that keeps the one before.
     std::optional<float> GreenBarSizeForRound(int round) const;
-    /// Where a caught butterfly flies to, and where the dog stands, as seen from the camera.
-    Vec3 CameraNode() const;
+    /// Where the dog stands, as seen from the camera.
     Vec3 TandrelPosition() const;
 
     /// Has an animator with the triggers and clips of `MorabyApplication::TandrelAnimations`.

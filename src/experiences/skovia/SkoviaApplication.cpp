@@ -40,9 +40,7 @@ void SkoviaApplication::SetupUI() {
 }
 
 void SkoviaApplication::PlaceCameraNode() {
-    _cameraTransitionNodeTransform->SetLocalPosition({Data().CameraNodeXOffset.currentValue(),
-                                                      Data().CameraNodeYOffset.currentValue(),
-                                                      Data().CameraNodeZOffset.currentValue()});
+    _cameraTransitionNodeTransform->SetLocalPosition(Data().CameraNode());
 }
 
 void SkoviaApplication::UpdateRuntimeValues() {
@@ -58,12 +56,12 @@ Ref<BirdFlyer> SkoviaApplication::StartFlight(SceneObject& bird) {
 
 void SkoviaApplication::CountdownFinished() {
     BirdGameApplication::CountdownFinished();
-    UI().SetupUIForExperienceStarted();
+    _ui->SetupUIForExperienceStarted();
 }
 
 void SkoviaApplication::UpdateGameplay() {
     _minigameManager.UpdateMinigameManager();
-    if (_currentExperienceState != GameplayStates::ExperienceRunning) return;
+    if (!IsRoundRunning()) return;
     BirdSyncBreaker();
     UpdateBirdsInFrame();
 }

@@ -24,7 +24,7 @@ private:
     void UpdateRuntimeValues() override;
 
     Ref<BirdFlyer> StartFlight(SceneObject& bird) override;
-    void OnBirdsSpawned() override { UI().SetupUIForNewRound(); }
+    void OnBirdsSpawned() override { _ui->SetupUIForNewRound(); }
     void StartGameplayNow() override { StartCountdown(); }
     void CountdownFinished() override;
 

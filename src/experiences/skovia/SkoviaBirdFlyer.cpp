@@ -1,5 +1,7 @@
 #include "experiences/skovia/SkoviaBirdFlyer.h"
 
+#include "experiences/common/queueline/FlyTowards.h"
+
 namespace Skovia::Scripts {
 
 void SkoviaBirdFlyer::Describe(Fields& fields) {
@@ -53,7 +55,7 @@ Task SkoviaBirdFlyer::BirdPhotoSuccessful() {
 
     const bool mirrored = _selectedHitAnimData.canFlip && Random::Range(0, 10) < 5;
     hitBirdObject->SetLocalScale({mirrored ? -1 : 1, 1, 1});
-    co_await FlyToCameraNode();
+    while (FlyTowards(*hitBirdObject, Vec3(0), _expData->flyToCameraPosSpeed.currentValue())) co_await EndOfFrame();
 
     HitBirdAnimator->SetBool(flyingIn, false);
     co_await Seconds(_birdHitAnimTime);
@@ -70,14 +72,6 @@ void SkoviaBirdFlyer::AttachToCameraNode() {
     hitBirdObject->SetParent(nullptr);
     hitBirdObject->LookAt(_cameraAttachNodeTransform->Position());
     hitBirdObject->SetParent(_cameraAttachNodeTransform);
-}
-
-Task SkoviaBirdFlyer::FlyToCameraNode() {
-    while (!NearlyEqual(hitBirdObject->LocalPosition(), Vec3(0))) {
-        const float step = _expData->flyToCameraPosSpeed.currentValue() * Time::Delta();
-        hitBirdObject->SetLocalPosition(MoveTowards(hitBirdObject->LocalPosition(), Vec3(0), step));
-        co_await EndOfFrame();
-    }
 }
 
 Task SkoviaBirdFlyer::BirdEscaped() {

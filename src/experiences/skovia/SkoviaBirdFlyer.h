@@ -29,7 +29,6 @@ private:
 
     static HitAnimation DealHitAnimation(const std::vector<HitAnimation>& all);
     void AttachToCameraNode();
-    Task FlyToCameraNode();
 
     /// The part that flies to the camera. This component may be within it.
     Ref<SceneObject> hitBirdObject;

@@ -12,10 +12,6 @@ MeshVisualizationMode IncrementMeshVisualizationMode(MeshVisualizationMode mode)
 
 }  // namespace
 
-void TandrelApplication::Describe(Fields& fields) {
-    fields("experienceData", experienceData);
-}
-
 void TandrelApplication::Awake() {
     LocalisedApplication::Awake();
     _saveMediaManager.emplace();
@@ -103,7 +99,7 @@ Task TandrelApplication::RecordingSequence() {
 
 Task TandrelApplication::RunInterruptableRecording(float waitTime) {
     Trace("RunInterruptableRecording: " + ToText(waitTime));
-    Trace("StartRecording");
+    StartRecording();
 
     _interruptableRecordingRunning = true;
     for (float elapsed = 0; elapsed < waitTime && !_videoRecordingInterrupted; elapsed += Time::Delta()) {
@@ -115,7 +111,7 @@ Task TandrelApplication::RunInterruptableRecording(float waitTime) {
 
 void TandrelApplication::OnRecordingCompleted(bool completed) {
     Trace("OnRecordingCompleted");
-    Trace("StopRecording");
+    StopRecording();
 
     if (!completed) {
         _ui->ToggleRecordingInterrupted(true);

@@ -13,7 +13,7 @@ namespace Tandrel::Scripts {
 /// a result follows. The count is all there is to a recording: no video is captured.
 class TandrelApplication final : public LocalisedApplication {
 public:
-    void Describe(Fields& fields) override;
+    void Describe(Fields& fields) override { fields("experienceData", experienceData); }
 
     // For checking a location by eye. The show itself needs no mesh.
 
@@ -42,6 +42,9 @@ private:
     void StartRecordingSequence();
     Task RecordingSequence();
     Task RunInterruptableRecording(float waitTime);
+    // Where a video capture would begin and end.
+    void StartRecording() { Trace("StartRecording"); }
+    void StopRecording() { Trace("StopRecording"); }
     void OnRecordingCompleted(bool completed);
     void CheckIfVideoInterrupted(bool interrupted);
     void ResetRecordingStatus();

@@ -92,11 +92,15 @@ int QueuelineApplication::UnitCount(std::int64_t wanted) {
     return static_cast<int>(std::clamp<std::int64_t>(wanted, 0, MaxUnits));
 }
 
-Vec3 QueuelineApplication::SpawnPosition(bool offScreenOnly) const {
-    const QueuelineExperienceData& data = Data();
+Vec3 QueuelineApplication::RingPosition(bool offScreenOnly) const {
     const auto draw = offScreenOnly ? SharedBirdUtils::GetSpawnPosOffScreen : SharedBirdUtils::GetPosAroundCamera;
-    const Vec3 inRing = draw(*_arCamera, data.UnitMinSpawnDepth.currentValue(), data.UnitMaxSpawnDepth.currentValue());
-    return inRing + Axis::Up * Random::Range(data.FloorDistance.currentValue(), data.CeilingDistance.currentValue());
+    return draw(*_arCamera, Data().UnitMinSpawnDepth.currentValue(), Data().UnitMaxSpawnDepth.currentValue());
+}
+
+Vec3 QueuelineApplication::SpawnPosition(bool offScreenOnly) const {
+    const Vec3 inRing = RingPosition(offScreenOnly);
+    const float height = Random::Range(Data().FloorDistance.currentValue(), Data().CeilingDistance.currentValue());
+    return inRing + Axis::Up * height;
 }
 
 void QueuelineApplication::ResetRound() {

@@ -60,7 +60,11 @@ protected:
     void AwaitViewingAngle();
     void StartCountdown();
     static int UnitCount(std::int64_t wanted);
+    /// A random point of the ring, at the camera's height.
+    Vec3 RingPosition(bool offScreenOnly) const;
+    /// The same, at a random one of the units' heights.
     Vec3 SpawnPosition(bool offScreenOnly) const;
+    bool IsRoundRunning() const { return _currentExperienceState == GameplayStates::ExperienceRunning; }
     void ScoreUnit() { _minigameManager.AddToScore(Data().PointsPerUnit.currentValue(), 1); }
     /// Moves the anchor towards its target by one fixed step's worth of metres.
     void UpdateAnchorPosition();

@@ -45,4 +45,8 @@ int QueuelineExperienceData::UnitsToAddForRound(int round) const {
     }
 }
 
+Vec3 QueuelineExperienceData::CameraNode() const {
+    return {CameraNodeXOffset.currentValue(), CameraNodeYOffset.currentValue(), CameraNodeZOffset.currentValue()};
+}
+
 }  // namespace Templates::Experiences

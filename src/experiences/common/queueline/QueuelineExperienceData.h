@@ -15,6 +15,8 @@ struct QueuelineExperienceData : QueuelineBaseExperienceData, ExperienceData {
 
     /// How many units that round has beyond the game's usual number.
     int UnitsToAddForRound(int round) const;
+    /// Where a unit that has been taken flies to, as seen from the camera.
+    Vec3 CameraNode() const;
 
     Asset<Prefab> environmentPrefab;
 

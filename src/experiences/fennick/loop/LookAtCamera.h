@@ -26,7 +26,3 @@ private:
 };
 
 }  // namespace Templates::Fennick::Scripts::WhackAMole
-
-namespace Fennick::Scripts {
-namespace WhackAMole = Templates::Fennick::Scripts::WhackAMole;
-}
