@@ -219,7 +219,7 @@ TEST_F(DrizzetTest, TheTuningPanelHasEveryRowAndAnAnchorValueRestartsPlayWithThe
     Pull(FullPull);
     DropBalloonsOn(*FindObject("Bird"));
     Play("check Score 100\ntap TuningButton");
-    EXPECT_EQ(FindObject("EndRound")->Parent()->Parent()->ChildCount(), 36);
+    EXPECT_EQ(FindObject("EndTheGame")->Parent()->Parent()->ChildCount(), 36);
 
     Data().anchorCameraOffset.UpdateInputField("3");
     EXPECT_EQ(TextOf("Score"), "0");
