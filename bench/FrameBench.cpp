@@ -88,8 +88,8 @@ BENCHMARK_CAPTURE(SteadyFrame, Drizzet, {"drzzt", "DrizzetExperienceData", LongR
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadyFrame, Moraby, {"morbnet", "MorabyExperienceData", LongRound(), "wait 4"})
     ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(SteadyFrame, Fennick,
-                  {"lurkfind", "WhackAMoleSettingsData", R"({"roundTimer": 86400})", "until Character"})
+// A fox is rigged when it first comes out, so all of them get the time to.
+BENCHMARK_CAPTURE(SteadyFrame, Fennick, {"lurkfind", "WhackAMoleSettingsData", R"({"roundTimer": 86400})", "wait 120"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(SteadyFrame, Tandrel, {"tndrel", "TandrelExperienceData", "{}", "until ReadyHint"})
     ->Unit(benchmark::kMicrosecond);

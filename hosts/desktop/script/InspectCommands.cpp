@@ -56,11 +56,13 @@ void Stats(Host& host, Arguments&) {
                            ResidentKilobytes()));
 }
 
+/// The longest of the frames that the next `stats` will sum up.
+void Longest(Host& host, Arguments&) {
+    host.Print(fmt::format("longest frame_us={:.1f}", host.Times().LongestMicroseconds()));
+}
+
 constexpr Command Commands[] = {
-    {"count", Count},
-    {"tree", Tree},
-    {"shot", Shot},
-    {"stats", Stats},
+    {"count", Count}, {"tree", Tree}, {"shot", Shot}, {"stats", Stats}, {"longest", Longest},
 };
 
 }  // namespace
