@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -8,9 +9,9 @@
 
 namespace Engine {
 
-class HttpTransfer;
+class HttpCourier;
 
-/// Runs every `WebRequest` on the main thread, without ever waiting for the network. Reached as
+/// Sends every `WebRequest` and hands its answer to the main thread, which never waits for the network. Reached as
 /// `Global<HttpClient>()`. It costs nothing until the first request.
 class HttpClient {
 public:
@@ -23,21 +24,21 @@ public:
     /// `receiver` is called once, from a later `Poll`, and sends nothing itself.
     void Send(HttpRequest request, Receiver receiver);
 
-    /// Moves the requests on, and hands over the answers that are complete.
+    /// Hands over the answers that are complete, and sends the new requests on their way.
     void Poll();
 
-    bool IsBusy() const { return !_underWay.empty(); }
+    bool IsBusy() const { return !_exchanges.empty(); }
 
 private:
-    class Connections;
-
     struct Exchange {
-        std::unique_ptr<HttpTransfer> transfer;
+        HttpRequest request;
         Receiver receiver;
+        /// Empty until the request has set out.
+        std::future<HttpResponse> answer;
     };
 
-    std::unique_ptr<Connections> _connections;
-    std::vector<Exchange> _underWay;
+    std::unique_ptr<HttpCourier> _courier;
+    std::vector<Exchange> _exchanges;
 };
 
 }  // namespace Engine

@@ -12,8 +12,6 @@ namespace {
 constexpr const char* Protocols = "http,https";
 constexpr long MostRedirects = 10;
 constexpr long SilenceSeconds = 60;
-/// Large, because a download moves on only once a frame.
-constexpr long ReceiveBufferBytes = 256 << 10;
 
 bool IsOneLine(std::string_view text) {
     return text.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
@@ -49,7 +47,6 @@ HttpTransfer::HttpTransfer(HttpRequest request, CURLM* multi) : _request(std::mo
     Set(CURLOPT_HEADERDATA, this);
     Set(CURLOPT_WRITEFUNCTION, &OnBody);
     Set(CURLOPT_WRITEDATA, this);
-    Set(CURLOPT_BUFFERSIZE, ReceiveBufferBytes);
     if (const CURLMcode result = curl_multi_add_handle(_multi, _handle)) Fail(curl_multi_strerror(result));
 }
 
@@ -74,7 +71,7 @@ void HttpTransfer::SetRoute() {
     Set(CURLOPT_NOPROXY, HostsWithoutProxy().c_str());
 
     // The system's folder of authorities is read on demand; its bundle of the same ones would be parsed whole,
-    // which takes several frames.
+    // which takes many times as long as the handshake.
     const char* authorities = nullptr;
     curl_easy_getinfo(_handle, CURLINFO_CAPATH, &authorities);
     if (authorities) Set(CURLOPT_CAINFO, static_cast<const char*>(nullptr));

@@ -6,7 +6,7 @@
 
 namespace Engine {
 
-/// One request on its way through libcurl. Only `HttpClient` uses it.
+/// One request on its way through libcurl. Only `HttpCourier` uses it.
 class HttpTransfer {
 public:
     /// Joins `multi`. A request that cannot be sent is finished at once, with its error.
