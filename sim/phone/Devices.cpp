@@ -51,7 +51,11 @@ std::optional<std::string> PhonePreferences::Get(std::string_view key) const {
 
 void PhonePreferences::Set(std::string_view key, std::string_view value) {
     _values.Set(key, value);
-    Guarded("saving the preferences", [this] { WriteFile(_file, _values.ToString(Json::Layout::Indented)); });
+    const auto save = [this](std::future<void> earlier, const std::string& text) {
+        if (earlier.valid()) earlier.wait();
+        Guarded("saving the preferences", [&] { WriteFile(_file, text); });
+    };
+    _saving = std::async(std::launch::async, save, std::move(_saving), _values.ToString(Json::Layout::Indented));
 }
 
 }  // namespace Sim

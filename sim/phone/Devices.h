@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <deque>
+#include <future>
 #include <mutex>
 #include <set>
 
@@ -67,7 +68,7 @@ private:
     std::set<std::string, std::less<>> _refused;
 };
 
-/// Kept in one JSON file, which every change rewrites.
+/// Kept in one JSON file, which every change rewrites in the background, as on a phone: no frame waits for the disk.
 class PhonePreferences final : public Engine::Preferences {
 public:
     explicit PhonePreferences(Engine::Path file);
@@ -78,6 +79,8 @@ public:
 private:
     Engine::Path _file;
     Engine::Json _values = Engine::Json::Object();
+    /// The latest write, which follows those before it. Destroying it waits for its end.
+    std::future<void> _saving;
 };
 
 }  // namespace Sim

@@ -6,8 +6,8 @@ namespace Orvane::AR {
 namespace {
 
 void CheckHasMeshRenderer(const Prefab& prefab) {
-    for (const Prefab::ComponentData& component : prefab.Root().components) {
-        if (*component.type->type == typeid(MeshRenderer)) return;
+    for (const auto& component : prefab.Root().components) {
+        if (*component->type->type == typeid(MeshRenderer)) return;
     }
     throw NullReferenceError(fmt::format("The mesh template '{}' has no mesh filter (a MeshRenderer)", prefab.Name()));
 }

@@ -35,6 +35,10 @@ std::optional<std::string> AppArchive::Read(const std::string& path) const {
     return ReadFile(*overlaid);
 }
 
+std::optional<std::string> AppArchive::ReadStart(const std::string& path, std::size_t count) const {
+    return Overlaid(path) ? Read(path) : _shipped.Read(path, count);
+}
+
 std::optional<std::uintmax_t> AppArchive::SizeOf(const std::string& path) const {
     return Overlaid(path) ? Read(path).value().size() : _shipped.SizeOf(path);
 }

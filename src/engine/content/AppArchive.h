@@ -18,6 +18,8 @@ public:
 
     bool Contains(const std::string& path) const;
     std::optional<std::string> Read(const std::string& path) const;
+    /// At least the first `count` bytes of a file that has so many.
+    std::optional<std::string> ReadStart(const std::string& path, std::size_t count) const;
     /// The number of bytes that `Read` gives.
     std::optional<std::uintmax_t> SizeOf(const std::string& path) const;
     /// Throws `ContentError` when the file is not JSON.

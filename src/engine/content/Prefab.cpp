@@ -11,6 +11,7 @@
 namespace Engine {
 namespace {
 
+using ComponentData = Prefab::ComponentData;
 using Node = Prefab::Node;
 
 void ReadNode(const JsonCursor& from, Node& node);
@@ -27,22 +28,25 @@ Node* FindDescendant(Node& node, std::string_view path) {
     return nullptr;
 }
 
+void LayOver(const JsonCursor& from, ComponentData& component) {
+    const std::string_view source = from.Context().source;
+    component.source = component.source.empty() ? source : fmt::format("{} over {}", source, component.source);
+    for (const auto& [key, value] : from.AsObject()) {
+        if (key == "enabled") ReadValue(from.Member(key, value), component.enabled);
+    }
+    component.fields.Merge(from.Value());
+    std::erase_if(component.fields.AsObject(), [](const Json::Member& field) { return field.first == "enabled"; });
+}
+
 void ReadComponent(const JsonCursor& from, std::string_view typeName, Node& node) {
     const TypeInfo* const type = Global<TypeRegistry>().Find(typeName);
     if (!type) from.Fail("there is no such component type");
 
-    auto component = std::ranges::find(node.components, type, &Prefab::ComponentData::type);
-    if (component == node.components.end()) component = node.components.insert(component, {type, Json::Object()});
-
-    const std::string_view source = from.Context().source;
-    component->source = component->source.empty() ? source : fmt::format("{} over {}", source, component->source);
-    for (const auto& [key, value] : from.AsObject()) {
-        if (key == "enabled") {
-            ReadValue(from.Member(key, value), component->enabled);
-        } else {
-            component->fields.Merge(Json::Object({{key, value}}));
-        }
-    }
+    const auto original = std::ranges::find(node.components, type, &ComponentData::type);
+    const bool isNew = original == node.components.end();
+    const auto component = std::make_shared<ComponentData>(isNew ? ComponentData{type} : **original);
+    LayOver(from, *component);
+    (isNew ? node.components.emplace_back() : *original) = component;
 }
 
 void ReadOverrides(const JsonCursor& from, Node& node) {

@@ -44,7 +44,8 @@ public:
         bool active = true;
         Pose pose;
         Vec3 scale{1};
-        std::vector<ComponentData> components;
+        /// Shared with the tree that this one was copied from, until something is laid over them.
+        std::vector<std::shared_ptr<const ComponentData>> components;
         std::vector<Node> children;
 
         bool IsCalled(std::string_view text) const;

@@ -58,7 +58,7 @@ private:
         object.SetLocalScale(node.scale);
         object.SetActive(node.active && !isRoot);
 
-        for (const ComponentData& data : node.components) object.Attach(CreateComponent(data)).SetEnabled(data.enabled);
+        for (const auto& data : node.components) object.Attach(CreateComponent(*data)).SetEnabled(data->enabled);
         for (const Node& child : node.children) Create(child, object, index);
         _built[index].end = _built.size();
     }
@@ -73,7 +73,7 @@ private:
 
     void SetFields(const Built& built) const {
         for (std::size_t i = 0; i < built.node->components.size(); ++i) {
-            const ComponentData& data = built.node->components[i];
+            const ComponentData& data = *built.node->components[i];
             const ReadContext context{ContentSettings, data.source, this};
             const JsonCursor owner(data.fields, context, built.node->name);
             Fields::Read(owner.Member(data.type->name, data.fields), *built.object->Components()[i]);

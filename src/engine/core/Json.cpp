@@ -94,8 +94,10 @@ void Json::Merge(const Json& patch) {
     for (const Member& change : patch.AsObject()) {
         if (change.second.IsNull()) {
             std::erase_if(AsObject(), [&](const Member& member) { return member.first == change.first; });
+        } else if (const Json* member = Find(change.first)) {
+            const_cast<Json*>(member)->Merge(change.second);
         } else {
-            Set(change.first, (*this)[change.first]).Merge(change.second);
+            Set(change.first, nullptr).Merge(change.second);
         }
     }
 }

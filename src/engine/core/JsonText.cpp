@@ -1,5 +1,6 @@
 // Reading and writing JSON text. The only file that sees the JSON library.
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <limits>
@@ -13,6 +14,16 @@
 
 namespace Engine {
 namespace {
+
+/// Most objects have a handful of keys, and comparing those is far quicker than an index of them.
+bool MayRepeatKeys(const Json::Members& members) {
+    constexpr std::size_t Handful = 16;
+    if (members.size() > Handful) return true;
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        if (std::ranges::find(members.begin(), member, member->first, &Json::Member::first) != member) return true;
+    }
+    return false;
+}
 
 /// Leaves each key once, at its first place and with its last value.
 void FoldRepeatedKeys(Json::Members& members) {
@@ -55,7 +66,8 @@ public:
         return true;
     }
     bool end_object() override {
-        FoldRepeatedKeys(_open.back().AsObject());
+        Json::Members& members = _open.back().AsObject();
+        if (MayRepeatKeys(members)) FoldRepeatedKeys(members);
         return Close();
     }
 

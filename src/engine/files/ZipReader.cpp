@@ -1,5 +1,7 @@
 #include "engine/files/ZipReader.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 #include <sys/stat.h>
 #include <zip.h>
@@ -8,6 +10,9 @@
 
 namespace Engine {
 namespace {
+
+/// An entry may claim any size.
+constexpr std::uintmax_t MostReserved = 16 << 20;
 
 zip* OpenArchive(const Path& path) {
     int code = 0;
@@ -46,8 +51,9 @@ bool ZipReader::Contains(const std::string& name) const {
     return zip_name_locate(_archive.get(), name.c_str(), 0) >= 0;
 }
 
-std::optional<std::string> ZipReader::Read(const std::string& name) const {
-    if (!Contains(name)) return std::nullopt;
+std::optional<std::string> ZipReader::Read(const std::string& name, std::size_t limit) const {
+    const std::optional<std::uintmax_t> size = SizeOf(name);
+    if (!size) return std::nullopt;
 
     const std::scoped_lock lock(_mutex);
     const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> entry(zip_fopen(_archive.get(), name.c_str(), 0),
@@ -55,8 +61,9 @@ std::optional<std::string> ZipReader::Read(const std::string& name) const {
     if (!entry) throw IoError(fmt::format("Cannot read {}: {}", name, zip_strerror(_archive.get())));
 
     std::string bytes;
+    bytes.reserve(std::min<std::uintmax_t>({*size, limit, MostReserved}));
     char chunk[1 << 14];
-    while (const zip_int64_t count = zip_fread(entry.get(), chunk, sizeof chunk)) {
+    while (const zip_int64_t count = zip_fread(entry.get(), chunk, std::min(sizeof chunk, limit - bytes.size()))) {
         if (count < 0) throw IoError(fmt::format("Cannot read {}: {}", name, zip_file_strerror(entry.get())));
         bytes.append(chunk, static_cast<std::size_t>(count));
     }

@@ -19,8 +19,8 @@ public:
 
     std::vector<std::string> EntryNames() const;
     bool Contains(const std::string& name) const;
-    /// Nothing when there is no such entry.
-    std::optional<std::string> Read(const std::string& name) const;
+    /// Its first `limit` bytes; nothing when there is no such entry.
+    std::optional<std::string> Read(const std::string& name, std::size_t limit = std::string::npos) const;
     /// The entry's length when unpacked.
     std::optional<std::uintmax_t> SizeOf(const std::string& name) const;
 

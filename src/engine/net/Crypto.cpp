@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 #include <openssl/evp.h>
-#include <openssl/rand.h>
 #include <openssl/sha.h>
+#include <sys/random.h>
 
 #include "engine/core/Errors.h"
 
@@ -31,8 +31,10 @@ std::string Sha256(std::string_view bytes) {
 
 std::string RandomBytes(std::size_t count) {
     std::string bytes(count, '\0');
-    if (RAND_bytes(Out(bytes), static_cast<int>(count)) != 1)
+    // The library's generator is seeded from the same source, and takes milliseconds to start.
+    if (::getrandom(bytes.data(), count, 0) != std::ssize(bytes)) {
         throw InvalidOperationError("The system offers no random bytes");
+    }
     return bytes;
 }
 

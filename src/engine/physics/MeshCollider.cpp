@@ -17,17 +17,18 @@ void MeshCollider::Describe(Fields& fields) {
 void MeshCollider::Awake() {
     const auto* const renderer = Owner().TryGetComponent<MeshRenderer>();
     if (!_mesh && renderer) _mesh = renderer->mesh;
-    if (_mesh && !_mesh->GetGeometry().indices.empty())
-        _triangles = std::make_unique<TriangleTree>(_mesh->GetGeometry());
+    if (!_mesh || _mesh->GetGeometry().indices.empty()) return;
+    _triangles = std::async(std::launch::async,
+                            [&geometry = _mesh->GetGeometry()] { return std::make_unique<TriangleTree>(geometry); });
 }
 
 Bounds MeshCollider::LocalBounds() const {
-    return _triangles ? _mesh->GetBounds() : Bounds();
+    return _triangles.valid() ? _mesh->GetBounds() : Bounds();
 }
 
 PlacedShape MeshCollider::Place() const {
-    if (!_triangles) return {};
-    return {Owner().GetPose(), *_triangles, Owner().Scale()};
+    if (!_triangles.valid()) return {};
+    return {Owner().GetPose(), *_triangles.get(), Owner().Scale()};
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <memory>
 
 #include "engine/physics/Collider.h"
@@ -26,8 +27,9 @@ private:
     PlacedShape Place() const override;
 
     Asset<Mesh> _mesh;
-    /// Null when there are no triangles.
-    std::unique_ptr<TriangleTree> _triangles;
+    /// Empty when there are no triangles. A location's tree takes milliseconds, so it grows on a thread of its own; a
+    /// query that comes sooner waits for it, and so does the collider's end.
+    std::shared_future<std::unique_ptr<TriangleTree>> _triangles;
 };
 
 }  // namespace Engine

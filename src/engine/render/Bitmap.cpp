@@ -49,8 +49,14 @@ Color Bitmap::ColorAt(int x, int y) const {
 }
 
 glm::ivec2 ReadPngSize(std::string_view png) {
-    glm::ivec2 size;
-    if (!stbi_info_from_memory(BytesOf(png), std::ssize(png), &size.x, &size.y, nullptr)) FailToDecode("PNG");
+    // The signature and the start of the first chunk, which holds the width and the height with the high byte first.
+    constexpr std::string_view Start("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16);
+    const auto numberAt = [bytes = BytesOf(png)](std::size_t at) {
+        return bytes[at] << 24 | bytes[at + 1] << 16 | bytes[at + 2] << 8 | bytes[at + 3];
+    };
+    const bool hasHeader = png.starts_with(Start) && png.size() >= PngHeaderSize;
+    const glm::ivec2 size = hasHeader ? glm::ivec2(numberAt(Start.size()), numberAt(Start.size() + 4)) : glm::ivec2(0);
+    if (size.x < 1 || size.y < 1) throw InvalidDataError("this is not a PNG picture");
     return size;
 }
 

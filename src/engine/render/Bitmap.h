@@ -33,6 +33,9 @@ struct GifFrame {
     float seconds = 0;
 };
 
+/// As much of a file as `ReadPngSize` needs.
+constexpr std::size_t PngHeaderSize = 24;
+
 // Each of the three readers throws `InvalidDataError` for what is not a picture of its kind.
 glm::ivec2 ReadPngSize(std::string_view png);
 Bitmap DecodePng(std::string_view png);

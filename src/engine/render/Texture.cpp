@@ -4,6 +4,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/content/AppArchive.h"
+
 namespace Engine {
 namespace {
 
@@ -19,25 +21,27 @@ Bitmap WithoutBytes(glm::ivec2 size) {
 Texture::Texture(Bitmap pixels, MipMaps mipMaps) : _pixels(std::move(pixels)), _mipMaps(mipMaps) {}
 
 Asset<Texture> Texture::LoadResource(std::string_view path) {
-    std::optional<std::string> png = Resources::ReadBytes(path, ".png");
-    if (!png) return nullptr;
+    std::string file = Resources::FileOf(path, ".png");
+    const std::optional<std::string> header = Global<AppArchive>().ReadStart(file, PngHeaderSize);
+    if (!header) return nullptr;
 
     const auto texture = std::make_shared<Texture>(Bitmap());
     try {
-        texture->_packedSize = ReadPngSize(*png);
+        texture->_unreadSize = ReadPngSize(*header);
     } catch (const InvalidDataError& error) {
-        throw ContentError(fmt::format("{}: {}", Resources::FileOf(path, ".png"), error.what()));
+        throw ContentError(fmt::format("{}: {}", file, error.what()));
     }
-    texture->_png = std::move(*png);
+    texture->_unreadFile = std::move(file);
     return texture;
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (_png.empty()) return _pixels;
+    if (_unreadFile.empty()) return _pixels;
 
     // A file that turns out to be damaged is logged once, and is then clear.
-    const std::string png = std::exchange(_png, {});
-    if (!Guarded("a texture", [&] { _pixels = DecodePng(png); })) _pixels = Bitmap({1, 1});
+    const std::string file = std::exchange(_unreadFile, {});
+    if (!Guarded("a texture", [&] { _pixels = DecodePng(Global<AppArchive>().Read(file).value_or("")); }))
+        _pixels = Bitmap({1, 1});
     return _pixels;
 }
 

@@ -14,13 +14,13 @@ namespace Engine {
 enum class MipMaps { Off, On };
 
 /// A picture to draw with; its uv (0, 0) is the bottom left. Content names it by path: "Art/Star" is the PNG that the
-/// build makes of content/Resources/Art/Star.svg. It is unpacked only when its pixels are first needed.
+/// build makes of content/Resources/Art/Star.svg. Its pixels are read when they are first needed.
 class Texture : public Object {
 public:
     explicit Texture(Bitmap pixels, MipMaps mipMaps = MipMaps::On);
     static Asset<Texture> LoadResource(std::string_view path);
 
-    glm::ivec2 Size() const { return _png.empty() ? _pixels.size : _packedSize; }
+    glm::ivec2 Size() const { return _unreadFile.empty() ? _pixels.size : _unreadSize; }
     bool HasMipMaps() const { return _mipMaps == MipMaps::On; }
 
     const Bitmap& Pixels() const;
@@ -30,8 +30,8 @@ public:
     std::uint64_t Revision() const { return _revision; }
 
 private:
-    mutable std::string _png;
-    glm::ivec2 _packedSize{0};
+    mutable std::string _unreadFile;
+    glm::ivec2 _unreadSize{0};
     mutable Bitmap _pixels;
     MipMaps _mipMaps;
     std::uint64_t _revision = 1;
