@@ -1,5 +1,8 @@
 #include "engine/net/Crypto.h"
 
+// For the plain SHA-256 functions. Their successors first start the whole library, which takes milliseconds.
+#define OPENSSL_API_COMPAT 10101
+
 #include <algorithm>
 #include <cctype>
 
@@ -25,7 +28,10 @@ unsigned char* Out(std::string& bytes) {
 
 std::string Sha256(std::string_view bytes) {
     std::string digest(SHA256_DIGEST_LENGTH, '\0');
-    if (!SHA256(In(bytes), bytes.size(), Out(digest))) throw InvalidOperationError("The system offers no SHA-256");
+    SHA256_CTX state;
+    SHA256_Init(&state);
+    SHA256_Update(&state, bytes.data(), bytes.size());
+    SHA256_Final(Out(digest), &state);
     return digest;
 }
 
