@@ -101,6 +101,18 @@ TEST_F(Localisation, AnotherLocationTracksOnceTheVisitorFacesIt) {
     ExpectAnchorAt(Gate);
 }
 
+TEST_F(Localisation, ALocationIsFoundSlowlyByItsSurroundingsAndNotAtAllFacingAway) {
+    Start();
+    ASSERT_TRUE(TracksWithin(1.5));
+    feature->SetLocation("Gate");
+    EXPECT_FALSE(TracksWithin(3));
+    EXPECT_TRUE(TracksWithin(4));
+    ExpectAnchorAt(Gate);
+
+    Play("look -90 0\nwait 0.4");
+    EXPECT_FALSE(TracksWithin(10));
+}
+
 TEST_F(Localisation, OnEitherThreadEveryRunHasTheSameOutcome) {
     std::vector<Vec3> positions;
     for (const char* runAsync : {"true", "true", "false"}) {

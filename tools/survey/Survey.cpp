@@ -20,6 +20,7 @@ constexpr float EyeHeight = 1.5f;
 
 constexpr int LandmarkPoints = 260;
 constexpr int PavingPoints = 140;
+constexpr int SkylinePoints = 60;
 constexpr int Pictures = 12;
 
 /// Steps of this many radians never come back to the same spot, so they spread points evenly.
@@ -38,6 +39,17 @@ std::vector<Vec3> FindPoints() {
     for (int i = 0; i < PavingPoints; ++i) {
         const float radius = PavingRadius * std::sqrt(static_cast<float>(i) / PavingPoints);
         points.push_back(Around(GoldenAngle * static_cast<float>(i), radius));
+    }
+    return points;
+}
+
+/// The top of the fountain, in the location's space.
+std::vector<Vec3> FindSkyline(const Pose& origin) {
+    const Vec3 top = Sim::Plaza::Locations[0].position + Landmark + Axis::Up * LandmarkHeight;
+    std::vector<Vec3> points;
+    for (int i = 0; i < SkylinePoints; ++i) {
+        const Vec3 onPlaza = top + Around(GoldenAngle * static_cast<float>(i), LandmarkRadius / 2);
+        points.push_back((origin.Inverse() * Pose{onPlaza}).position);
     }
     return points;
 }
@@ -61,6 +73,10 @@ Sim::Kelo::LocationDatabase Survey(const Sim::Plaza::Location& location) {
     // One paving stone is much like the next.
     database.distinctness.assign(LandmarkPoints, 0.9f);
     database.distinctness.resize(database.points.size(), 0.6f);
+
+    // It is seen from all over the plaza, so a visitor who has not turned to the landmark yet is found all the same.
+    for (const Vec3& point : FindSkyline(database.origin)) database.points.push_back(point);
+    database.distinctness.resize(database.points.size(), 0.9f);
     return database;
 }
 

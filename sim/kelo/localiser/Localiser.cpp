@@ -69,7 +69,7 @@ void Localiser::ExaminePicture() {
     if (!std::exchange(_hasStarted, true) && onStarted) onStarted();
     if (onFeatures) ReportFeatures();
     if (_config.runFeatureExtractionOnly) return;
-    for (const Location& location : _locations) {
+    for (Location& location : _locations) {
         if (IsDue(location)) ReportEstimate(location);
     }
 }
@@ -82,9 +82,9 @@ void Localiser::ReportFeatures() {
     onFeatures(_features.keypoints.data(), _features.descriptors.data(), _features.Count(), _pictureNumber);
 }
 
-void Localiser::ReportEstimate(const Location& location) {
+void Localiser::ReportEstimate(Location& location) {
     const bool canSee = _picture.isTracking && _picture.canLocalise;
-    const Estimate estimate = canSee ? _estimator.Locate(location.database, _picture.cameraInVenue) : Estimate();
+    const Estimate estimate = canSee ? location.estimator.Locate(location.database, _picture.cameraInVenue) : Estimate();
     const NativePose pose = ToNativePose(estimate.locationInCamera);
     const std::array<float, 16> cameraTransform = ToNativeTransform(_picture.cameraInSession);
     ChooseImages(location);
@@ -95,7 +95,7 @@ void Localiser::ReportEstimate(const Location& location) {
 }
 
 void Localiser::ChooseImages(const Location& location) {
-    const auto& [config, database] = location;
+    const auto& [config, database, estimator] = location;
     _imageIndices = config.overrideImageIndices;
     if (!_imageIndices.empty()) return;
 

@@ -40,6 +40,7 @@ private:
     struct Location {
         LocationConfig config;
         LocationDatabase database;
+        PoseEstimator estimator = {};
     };
 
     void Load();
@@ -47,7 +48,7 @@ private:
 
     void ExaminePicture();
     void ReportFeatures();
-    void ReportEstimate(const Location& location);
+    void ReportEstimate(Location& location);
     void ChooseImages(const Location& location);
 
     LibraryLog& _log;
@@ -61,7 +62,6 @@ private:
     /// The phone as it was for the latest picture.
     NativeSession _picture;
 
-    PoseEstimator _estimator;
     Features _features;
     std::vector<std::int32_t> _imageIndices;
     NativePoseList _databaseCameras;

@@ -12,6 +12,8 @@ namespace {
 constexpr float OutlierChance = 0.04f;
 /// With fewer there is no pose.
 constexpr int FewestInliers = 12;
+/// With this many one picture is enough to find a location. With half as many it takes four.
+constexpr float AmpleInliers = 200;
 
 /// How well a point is seen, from 0 to 1. The view is wider than the lens's, as if the last few pictures were
 /// remembered, so that a visitor who looks about a scene does not lose it.
@@ -35,7 +37,12 @@ Estimate PoseEstimator::Locate(const LocationDatabase& database, const Pose& cam
     Estimate estimate{.numTotalPoints = static_cast<int>(database.points.size()),
                       .numMatchedPoints = static_cast<int>(recognised),
                       .numInliers = static_cast<int>(recognised * Between(0.8f, 0.9f))};
-    if (estimate.numInliers < FewestInliers) return estimate;
+    const float ampleness = static_cast<float>(estimate.numInliers) / AmpleInliers;
+    _evidence = estimate.numInliers < FewestInliers ? 0 : std::min(_evidence + ampleness * ampleness, 1.0f);
+    if (_evidence < 1) {
+        estimate.numInliers = std::min(estimate.numInliers, FewestInliers - 1);
+        return estimate;
+    }
 
     const bool isOutlier = Between(0, 1) < OutlierChance;
     estimate.isValid = true;

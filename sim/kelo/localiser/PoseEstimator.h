@@ -16,7 +16,8 @@ struct Estimate {
 };
 
 /// Errs as a real localiser does, knowing the truth: it is always a little out, now and then plainly wrong, and the
-/// less of a location it sees the fewer inliers it has. The same questions get the same answers on every run.
+/// less of a location it sees the fewer inliers it has and the longer it takes to find it. It serves one location, and
+/// the same questions get the same answers on every run.
 class PoseEstimator {
 public:
     /// How far a good estimate is out at most, along and about each axis: metres and degrees.
@@ -35,6 +36,8 @@ private:
     Engine::Vec3 Jitter(float reach);
 
     std::mt19937 _random;
+    /// Gathered since the location came into view; at 1 it is found.
+    float _evidence = 0;
 };
 
 }  // namespace Sim::Kelo
