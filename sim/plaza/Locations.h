@@ -25,7 +25,7 @@ inline constexpr Location Locations[] = {
 inline constexpr float LandmarkDistance = 2.6f;
 /// That thing, in the location's space. It is solid, 0.7 m wide and about 1.6 m high, so a character can hide behind
 /// it.
-inline constexpr glm::vec3 HidingPlace{1.3f, 0, -1};
+inline constexpr glm::vec3 HidingPlace{1.7f, 0, -1};
 
 /// Where the visitor first holds the phone, level and facing the fountain: 4.5 m before either location.
 inline constexpr glm::vec3 VisitorStart{0, 1.5f, -7.5f};
