@@ -98,7 +98,7 @@ TEST_F(PanelsTest, TheEndingShowsTimesUpThenTheLeaderboardThenOneButton) {
 
     const Ref<SceneObject> rows = FindObject("Rows");
     ASSERT_EQ(rows->ChildCount(), 4);
-    EXPECT_EQ(rows->Child(3).Find("Points")->GetComponent<Label>()->Text(), "100");
+    EXPECT_EQ(rows->Child(3).Find("Score")->GetComponent<Label>()->Text(), "100");
     EXPECT_TRUE(rows->Child(3).Find("Portrait")->GetComponent<Image>()->sprite);
     EXPECT_TRUE(WaitUntil([&] { return rows->Child(3).LocalScale().x > 1.05f; }, 2));
     EXPECT_EQ(rows->Child(0).LocalScale().x, 1);

@@ -14,6 +14,8 @@ void UILeaderboardEntry::Describe(Fields& fields) {
 void UILeaderboardEntry::InitEntry(const MinigameManager::LeaderboardEntry& inEntryData) {
     actorImage->sprite = inEntryData.Actor.actorImage;
     scoreLabel->SetText(std::to_string(inEntryData.Score));
+    // The score panel is hidden by now, and its name passes to where the score is shown.
+    if (inEntryData.IsPlayer) scoreLabel->Owner().SetName("Score");
     userOutline->SetActive(inEntryData.IsPlayer);
     if (inEntryData.Rank < std::ssize(placeMedals)) At(placeMedals, inEntryData.Rank, "placeMedals")->SetActive(true);
 }
