@@ -32,14 +32,16 @@ void Controls::Handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT: _wantsToQuit = true; break;
         case SDL_MOUSEBUTTONDOWN:
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button != SDL_BUTTON_LEFT) break;
-            Touch(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
-                  event.button.y);
+        case SDL_MOUSEBUTTONUP: {
+            const SDL_MouseButtonEvent& click = event.button;
+            const bool isDown = click.state == SDL_PRESSED;
+            if (click.button == SDL_BUTTON_LEFT) Touch(isDown ? TouchPhase::Began : TouchPhase::Ended, click.x, click.y);
+            if (click.button == SDL_BUTTON_RIGHT) HoldView(isDown, click.x, click.y);
             break;
+        }
         case SDL_MOUSEMOTION:
             Touch(TouchPhase::Moved, event.motion.x, event.motion.y);
-            if (event.motion.state & SDL_BUTTON_RMASK) DragView(event.motion.xrel, event.motion.yrel);
+            if (_viewGrip) DragView(event.motion.xrel, event.motion.yrel);
             break;
         case SDL_KEYDOWN: PressKey(event.key.keysym.sym, event.key.repeat); break;
         case SDL_TEXTINPUT: _host.Phone().input.Push(TextEvent{event.text.text}); break;
@@ -57,6 +59,12 @@ void Controls::Touch(TouchPhase phase, int x, int y) {
     if (!counts) return;
     _finger = phase == TouchPhase::Ended ? std::nullopt : std::optional(onScreen);
     _host.Phone().input.Push(TouchEvent{0, phase, onScreen});
+}
+
+/// The pointer goes back to where the drag began, so that one hand can aim and then press the button it was on.
+void Controls::HoldView(bool isHeld, int x, int y) {
+    if (!isHeld && _viewGrip) _window.MovePointer(*_viewGrip);
+    _viewGrip = isHeld ? std::optional(glm::ivec2(x, y)) : std::nullopt;
 }
 
 void Controls::DragView(int right, int down) {

@@ -10,7 +10,7 @@ namespace Desktop {
 /// Works the phone with the mouse and the keyboard.
 class Controls {
 public:
-    static constexpr char Summary[] = "click: touch | right-drag, arrows: turn | WASD: walk | Esc: back";
+    static constexpr char Summary[] = "right-drag, arrows: turn | WASD: walk | click: touch | Esc: back";
 
     Controls(Host& host, const Window& window) : _host(host), _window(window) {}
 
@@ -22,6 +22,7 @@ public:
 private:
     void Handle(const SDL_Event& event);
     void Touch(Engine::TouchPhase phase, int x, int y);
+    void HoldView(bool isHeld, int x, int y);
     void DragView(int right, int down);
     void PressKey(int keyCode, bool isRepeat);
     void SetFocused(bool isFocused);
@@ -31,6 +32,8 @@ private:
     const Window& _window;
     /// While it is on the screen.
     std::optional<Engine::Vec2> _finger;
+    /// Where in the window the right button went down, while it is.
+    std::optional<glm::ivec2> _viewGrip;
     bool _wantsToQuit = false;
 };
 

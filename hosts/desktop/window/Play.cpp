@@ -22,9 +22,9 @@ float InSeconds(std::chrono::nanoseconds duration) {
     return std::chrono::duration<float>(duration).count();
 }
 
-void DrawFrame(Host& host, Window& window, std::chrono::nanoseconds step, glm::ivec2 size) {
+void DrawFrame(Host& host, Window& window, std::chrono::nanoseconds step, const PictureScale& scale) {
     Graphics& graphics = Global<Graphics>();
-    graphics.RequestFrame(size);
+    graphics.RequestFrame(scale.Apply(window.PictureSize()), scale.Edges());
     host.RunFrame(step);
     if (graphics.Frame().bytes.empty()) throw GraphicsError("The screen cannot be drawn");
     window.Show(graphics.Frame());
@@ -48,7 +48,7 @@ void PlayInWindow(const HostOptions& options) {
         const auto start = steady_clock::now();
         const auto step = std::min(start - std::exchange(last, start), LongestStep);
         controls.Update(InSeconds(step));
-        DrawFrame(host, window, step, scale.Apply(window.PictureSize()));
+        DrawFrame(host, window, step, scale);
         scale.Observe(InSeconds(steady_clock::now() - start));
         std::this_thread::sleep_until(start + Host::FrameTime);
     }

@@ -59,6 +59,10 @@ Vec2 Window::ToScreen(int x, int y) const {
     return Vec2(share.x, 1 - share.y) * _screenSize;
 }
 
+void Window::MovePointer(glm::ivec2 inWindow) const {
+    SDL_WarpMouseInWindow(_window.get(), inWindow.x, inWindow.y);
+}
+
 void Window::Show(const Bitmap& picture) {
     if (picture.size != _textureSize) {
         _texture.reset(Checked(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,

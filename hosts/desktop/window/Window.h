@@ -25,6 +25,8 @@ public:
     Engine::Vec2 ToScreen(int x, int y) const;
     Engine::Vec2 ScreenSize() const { return _screenSize; }
 
+    void MovePointer(glm::ivec2 inWindow) const;
+
     /// `picture` is the whole screen, at any size.
     void Show(const Engine::Bitmap& picture);
 
