@@ -14,12 +14,17 @@ uniform mat4 ViewProjection;
 uniform vec3 CameraPosition;
 uniform float Time;
 
-const vec3 ToSun = vec3(0.36, 0.80, -0.48);
+// The sun stands high behind the viewer's right shoulder, so that a scene is as bright at one location as at another.
+vec3 ToSun(vec3 position) {
+    vec2 back = CameraPosition.xz - position.xz + vec2(0.0, -0.001);
+    vec2 level = mat2(0.48, 0.36, -0.36, 0.48) * normalize(back);
+    return vec3(level.x, 0.8, level.y);
+}
 
 // A cool sky, a warm bounce from the ground, and a sun that wraps far round so that no side is dull.
-vec3 Daylight(vec3 normal) {
+vec3 Daylight(vec3 normal, vec3 toSun) {
     vec3 ambient = mix(vec3(0.67, 0.62, 0.64), vec3(0.70, 0.73, 0.80), 0.5 + 0.5 * normal.y);
-    return ambient + vec3(0.38, 0.34, 0.24) * smoothstep(-0.45, 0.95, dot(normal, ToSun));
+    return ambient + vec3(0.38, 0.34, 0.24) * smoothstep(-0.45, 0.95, dot(normal, toSun));
 }
 )";
 
@@ -56,7 +61,7 @@ void main() {
     Normal = normalize(normal * cofactors) * (dot(rows[0].xyz, cofactors[0]) < 0.0 ? -1.0 : 1.0);
 #endif
 #if MATT
-    Tint.rgb *= Daylight(Normal);
+    Tint.rgb *= Daylight(Normal, ToSun(WorldPosition));
 #endif
     gl_Position = ViewProjection * vec4(WorldPosition, 1.0);
 }
@@ -90,11 +95,12 @@ vec4 BaseColor() {
 vec3 Lit(vec3 color) {
     vec3 normal = normalize(gl_FrontFacing ? Normal : -Normal);
     vec3 toEye = normalize(CameraPosition - WorldPosition);
+    vec3 toSun = ToSun(WorldPosition);
     float facing = clamp(dot(normal, toEye), 0.0, 1.0);
     // The highlight comes from above the viewer, so that toys shine from whichever side they are seen.
-    float shine = smoothstep(0.93, 1.0, dot(normal, normalize(1.6 * toEye + ToSun)));
+    float shine = smoothstep(0.93, 1.0, dot(normal, normalize(1.6 * toEye + toSun)));
     float rim = (1.0 - facing) * (1.0 - facing) * (1.0 - facing);
-    vec3 shaded = color * (Daylight(normal) + 0.16 * facing - 0.07);
+    vec3 shaded = color * (Daylight(normal, toSun) + 0.16 * facing - 0.07);
     return mix(shaded, vec3(1.0), Gloss * (0.6 * shine * shine + 0.45 * rim));
 }
 #line 1
