@@ -35,7 +35,8 @@ void Controls::Handle(const SDL_Event& event) {
         case SDL_MOUSEBUTTONUP: {
             const SDL_MouseButtonEvent& click = event.button;
             const bool isDown = click.state == SDL_PRESSED;
-            if (click.button == SDL_BUTTON_LEFT) Touch(isDown ? TouchPhase::Began : TouchPhase::Ended, click.x, click.y);
+            if (click.button == SDL_BUTTON_LEFT)
+                Touch(isDown ? TouchPhase::Began : TouchPhase::Ended, click.x, click.y);
             if (click.button == SDL_BUTTON_RIGHT) HoldView(isDown, click.x, click.y);
             break;
         }

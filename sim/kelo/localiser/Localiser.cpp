@@ -84,7 +84,8 @@ void Localiser::ReportFeatures() {
 
 void Localiser::ReportEstimate(Location& location) {
     const bool canSee = _picture.isTracking && _picture.canLocalise;
-    const Estimate estimate = canSee ? location.estimator.Locate(location.database, _picture.cameraInVenue) : Estimate();
+    const Estimate estimate =
+        canSee ? location.estimator.Locate(location.database, _picture.cameraInVenue) : Estimate();
     const NativePose pose = ToNativePose(estimate.locationInCamera);
     const std::array<float, 16> cameraTransform = ToNativeTransform(_picture.cameraInSession);
     ChooseImages(location);
