@@ -1,4 +1,5 @@
 #include "bridges/messages/NativeCommunicationBridge.h"
+#include "engine/content/SceneLoader.h"
 #include "framework/application/AbstractApplication.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -48,6 +49,7 @@ TEST_F(HostProtocol, ARequestRunsItsTemplateFromReadyToExit) {
     EXPECT_EQ(game->Params, "hello");
     Play("expect app_ready");
     EXPECT_FALSE(FindObject("LoadSpinner"));
+    EXPECT_EQ(Global<SceneLoader>().ActiveScene(), "Main");
 
     game->QuitTemplate();
     Play("expect app_exit\nwait 1");

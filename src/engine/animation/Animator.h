@@ -28,8 +28,6 @@ public:
     void SetBool(std::string_view name, bool value) { Value(name, Type::Bool) = value; }
     void SetInteger(std::string_view name, int value) { Value(name, Type::Int) = static_cast<float>(value); }
     void SetFloat(std::string_view name, float value) { Value(name, Type::Float) = value; }
-    bool GetBool(std::string_view name) { return Value(name, Type::Bool) != 0; }
-    int GetInteger(std::string_view name) { return static_cast<int>(Value(name, Type::Int)); }
     float GetFloat(std::string_view name) { return Value(name, Type::Float); }
 
     /// Cuts to a state with the animator's next step. The state that it cuts off gets its exit hooks, unless the
@@ -37,7 +35,6 @@ public:
     void Play(std::string_view state, float normalizedTime = 0);
 
     /// 1 is as designed, and 0 stands still. A state that a parameter scrubs takes no notice.
-    float Speed() const { return _speed; }
     void SetSpeed(float speed) { _speed = speed; }
 
     /// In seconds; nothing when the controller has no such clip.

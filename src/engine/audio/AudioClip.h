@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,15 +16,11 @@ public:
     /// The path's last part: "Shutter".
     std::string_view Name() const;
 
-    /// In seconds. Throws `ContentError` when the file is no WAV.
-    float Length() const;
-
     /// The whole file, for an output that really plays it. It is not kept.
     std::string ReadFile() const;
 
 private:
     std::string _path;
-    mutable std::optional<float> _length;
 };
 
 }  // namespace Engine

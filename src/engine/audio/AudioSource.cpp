@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
 #include "engine/content/Codecs.h"
-#include "engine/core/Time.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/SoundOutput.h"
 
@@ -33,17 +32,11 @@ void AudioSource::Describe(Fields& fields) {
 void AudioSource::Play() {
     Stop();
     if (!clip || !IsActiveAndEnabled()) return;
-    _playback = Playback{clip, loop, Global<GameClock>().now};
     Output().Play({clip, Clamp01(volume), loop, _clipGroup});
 }
 
 void AudioSource::Stop() {
-    if (std::exchange(_playback, std::nullopt)) Output().Stop(_clipGroup);
-}
-
-bool AudioSource::IsPlaying() const {
-    if (!_playback) return false;
-    return _playback->loops || Global<GameClock>().now < _playback->startTime + _playback->clip->Length();
+    Output().Stop(_clipGroup);
 }
 
 void AudioSource::PlayOneShot(const Asset<AudioClip>& oneShot) {

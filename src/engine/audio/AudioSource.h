@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
@@ -20,7 +18,6 @@ public:
     void Play();
     /// One-shots ring out.
     void Stop();
-    bool IsPlaying() const;
 
     void PlayOneShot(const Asset<AudioClip>& oneShot);
 
@@ -31,15 +28,8 @@ public:
     float volume = 1;
 
 private:
-    struct Playback {
-        Asset<AudioClip> clip;
-        bool loops;
-        double startTime;
-    };
-
     void OnDisable() override;
 
-    std::optional<Playback> _playback;
     int _clipGroup;
     int _oneShotGroup;
 };

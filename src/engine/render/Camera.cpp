@@ -47,10 +47,6 @@ Vec3 Camera::ViewportToWorldPoint(const Vec3& viewport) const {
     return Owner().Position() + Owner().Rotation() * local;
 }
 
-Vec3 Camera::ScreenToWorldPoint(const Vec3& screen) const {
-    return ViewportToWorldPoint(screen / Vec3(PixelSize(), 1));
-}
-
 Ray Camera::ViewportPointToRay(const Vec2& viewport) const {
     const Vec3 ahead = Owner().Rotation() * Vec3((2.0f * viewport - 1.0f) * HalfExtents(), 1);
     return {Owner().Position() + ahead * nearClip, Normalized(ahead)};

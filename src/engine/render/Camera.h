@@ -57,7 +57,6 @@ public:
     Vec3 WorldToViewportPoint(const Vec3& world) const;
     Vec3 WorldToScreenPoint(const Vec3& world) const;
     Vec3 ViewportToWorldPoint(const Vec3& viewport) const;
-    Vec3 ScreenToWorldPoint(const Vec3& screen) const;
 
     /// Each starts on the near plane.
     Ray ViewportPointToRay(const Vec2& viewport) const;

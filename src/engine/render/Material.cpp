@@ -40,11 +40,6 @@ void Material::SetInt(std::string_view parameter, int value) {
     cull = static_cast<CullMode>(value);
 }
 
-void Material::SetColor(std::string_view parameter, const Color& value) {
-    if (parameter != BaseColor) return Set(parameter, value);
-    color = value;
-}
-
 void Material::SetTexture(std::string_view parameter, Asset<Texture> value) {
     if (parameter != BaseMap) return Set(parameter, std::move(value));
     texture = std::move(value);

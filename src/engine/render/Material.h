@@ -58,7 +58,6 @@ public:
 
     void SetFloat(std::string_view parameter, float value) { Set(parameter, value); }
     void SetInt(std::string_view parameter, int value);
-    void SetColor(std::string_view parameter, const Color& value);
     void SetMatrix(std::string_view parameter, const Mat4& value) { Set(parameter, value); }
     void SetTexture(std::string_view parameter, Asset<Texture> value);
 

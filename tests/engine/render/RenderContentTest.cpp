@@ -27,7 +27,7 @@ TEST_F(RenderContentTest, ACameraConvertsBetweenTheWorldAndTheScreen) {
 
     const Vec3 topRight(3, 4, 2.1f);
     EXPECT_THAT(camera->WorldToScreenPoint(topRight), IsNear(Vec3(1080, 2400, 2), 0.01f));
-    EXPECT_THAT(camera->ScreenToWorldPoint({1080, 2400, 2}), IsNear(topRight, 1e-4f));
+    EXPECT_THAT(camera->ViewportToWorldPoint({1, 1, 2}), IsNear(topRight, 1e-4f));
     EXPECT_LT(camera->WorldToViewportPoint({0, 2, 3}).z, 0);
 
     const Ray ray = camera->ScreenPointToRay({1080, 2400});
