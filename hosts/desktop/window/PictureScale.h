@@ -29,7 +29,7 @@ private:
     static constexpr int MostSteps = 5;
     /// The step above the full size, which makes a frame up to three times as dear.
     static constexpr int SmoothStep = -1;
-    static constexpr float SlowWhenSmooth = 1.0f / 40, QuickEnoughToSmooth = 1.0f / 120;
+    static constexpr float SlowWhenSmooth = 1.0f / 36, QuickEnoughToSmooth = 1.0f / 120;
 
     float Scale() const { return std::pow(Step, static_cast<float>(std::max(_steps, 0))); }
 
@@ -38,7 +38,7 @@ private:
         _slowRun = _quickRun = 0;
     }
 
-    int _steps = 0;
+    int _steps = SmoothStep;
     int _slowRun = 0;
     int _quickRun = 0;
 };
