@@ -45,8 +45,11 @@ protected:
 };
 
 TEST(PkceTest, MatchesTheExampleOfRfc7636) {
-    EXPECT_EQ(OAuth::PKCE::GenerateCodeChallenge("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk"),
-              "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
+    constexpr unsigned char Octets[] = {116, 24,  223, 180, 151, 153, 224, 37,  79, 250, 96, 125, 216, 173, 187, 186,
+                                        22,  212, 37,  77,  105, 214, 191, 240, 91, 88,  5,  88,  83,  132, 141, 121};
+    const std::string verifier = ToBase64Url({reinterpret_cast<const char*>(Octets), sizeof Octets});
+    EXPECT_EQ(verifier, "dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk");
+    EXPECT_EQ(OAuth::PKCE::GenerateCodeChallenge(verifier), "E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM");
     EXPECT_THAT(OAuth::PKCE::GenerateCodeVerifier(),
                 AllOf(MatchesRegex("[A-Za-z0-9_-]{43}"), Ne(OAuth::PKCE::GenerateCodeVerifier())));
 }

@@ -91,21 +91,26 @@ TEST_F(PublicApiTest, EveryBadAnswerEndsInOneFailure) {
     EXPECT_THAT(fail({}), AllOf(StartsWith("failed: "), HasSubstr("connect")));
 }
 
-TEST_F(PublicApiTest, AnEventFromADestroyHookArrivesWholeAndCallsNobodyBack) {
+TEST_F(PublicApiTest, RequestsOfADestroyedComponentArriveWholeAndCallNobodyBack) {
     struct Leaver : Component {
         void OnDestroy() override { lastWords(); }
         std::function<void()> lastWords;
     };
     server.On("/", Reply{.body = "{}"});
+    server.On("/venue/v2/zones/", Reply{.body = "{}", .held = true});
     const VenueMetricPayload payload{.action = std::string(200'000, 'x')};
     api->Owner().AddComponent<Leaver>()->lastWords = [&] { api->PostVenueMetric(payload, success, failure); };
+    api->GetVenueZoneById("z", success, failure);
+    ASSERT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }));
 
     DestroyImmediate(api->Owner());
+    server.Release();
     Frames(3);
     Restart();
 
     EXPECT_THAT(heard, IsEmpty());
-    EXPECT_TRUE(Json::Parse(server.Requests().at(0).body)["metrics"].AsArray().at(0)["action"] == Json(payload.action));
+    EXPECT_EQ(server.Requests().at(0).target, "/venue/v2/zones/z");
+    EXPECT_TRUE(Json::Parse(server.Requests().at(1).body)["metrics"].AsArray().at(0)["action"] == Json(payload.action));
 }
 
 TEST_F(PublicApiTest, UnusableSettingsFailAtTheCall) {
@@ -159,6 +164,7 @@ TEST_F(PublicApiTest, ARequestObjectWaitsToBeSentAndKeepsTheRecordBesideErrors) 
 
 TEST_F(PublicApiTest, TheShippedSettingsKnowEveryExperienceOffline) {
     api->settings = Resources::Load<ExternalAPIFeatureSettings>("Config/ExternalAPIFeatureSettings");
+    EXPECT_THAT(api->settings->applicationKey, IsEmpty());
     for (const std::string id : {"skovia", "drizzet", "moraby", "fennick", "tandrel"}) {
         api->GetVenueExperienceById(id, success, failure);
         EXPECT_THAT(heard, IsEmpty());
