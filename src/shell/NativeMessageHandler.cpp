@@ -58,14 +58,15 @@ void NativeMessageHandler::HandleNativeMessage(const std::string& message) {
 
     DestroyImmediate(std::exchange(_activeTemplate, nullptr));
 
-    for (const Template& candidate : _templates) {
+    for (Template& candidate : _templates) {
         if (EqualsIgnoringCase(candidate.code, request->name)) return Launch(candidate, request->title);
     }
     Trace("HandleNativeMessage: Unknown template: " + request->name);
 }
 
-void NativeMessageHandler::Launch(const Template& chosen, const std::string& parameters) {
-    _activeTemplate = Instantiate(SharedTemplateTools::LoadResourcesPrefab(chosen.prefabName), _templatesRoot);
+void NativeMessageHandler::Launch(Template& chosen, const std::string& parameters) {
+    chosen.prefab = SharedTemplateTools::LoadResourcesPrefab(chosen.prefabName);
+    _activeTemplate = Instantiate(chosen.prefab, _templatesRoot);
     _activeTemplate->SetName(std::string(chosen.code));
 
     AbstractApplication& application = *_activeTemplate->GetComponent<AbstractApplication>();

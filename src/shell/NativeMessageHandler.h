@@ -34,12 +34,14 @@ private:
         /// The field under which the designer names its object tree.
         std::string_view field;
         std::string prefabName;
+        /// The tree last loaded for this code. Kept, though nothing reads it again.
+        Asset<Prefab> prefab;
     };
 
     void Awake() override;
     void Start() override;
 
-    void Launch(const Template& chosen, const std::string& parameters);
+    void Launch(Template& chosen, const std::string& parameters);
     void OnTemplateReady();
     void OnTemplateFinished();
 
