@@ -1,5 +1,6 @@
 #include "bridges/messages/NativeCommunicationBridge.h"
 #include "engine/content/SceneLoader.h"
+#include "engine/ui/controls/Button.h"
 #include "framework/application/AbstractApplication.h"
 #include "tests/support/RuntimeTest.h"
 
@@ -8,25 +9,36 @@ namespace {
 
 using Orvane::Native::NativeCommunicationBridge;
 
-/// Ready after half a second, and finishes a moment after it is told to quit.
+/// Ready after half a second, and finishes a moment after it is told to quit, or at once when its button is pressed.
 class TinyGame final : public Templates::Shared::AbstractApplication {
 public:
+    void Describe(Fields& fields) override { fields("leaveButton", leaveButton); }
     void QuitTemplate() override { StartTask(CallLater(0.2f, AppFinished)); }
 
 private:
-    void Start() override { StartTask(CallLater(0.5f, AppReady)); }
+    void Start() override {
+        StartTask(CallLater(0.5f, AppReady));
+        leaveButton->onClick.Add(this, [this] {
+            AppFinished();
+            Params += ", and still here";
+        });
+    }
 
     Task CallLater(float delay, std::function<void()> callback) {
         co_await Seconds(delay);
         callback();
         Params += ", and still here";
     }
+
+    Ref<Button> leaveButton;
 };
 
 class HostProtocol : public RuntimeTest {
 protected:
     HostProtocol() {
-        WriteContent("Resources/Prefabs/Tiny.json", R"({"name": "Tiny", "components": {"TinyGame": {}}})");
+        WriteContent("Resources/Prefabs/Tiny.json",
+                     R"({"name": "Tiny", "components": {"TinyGame": {"leaveButton": "#Leave"}},
+            "children": [{"components": {"Canvas": {}}, "children": [{"name": "Leave", "components": {"Button": {}}}]}]})");
         WriteContent("Scenes/Main.json", R"({"components": {"NativeMessageHandler":
             {"_skoviaPrefabName": "Tiny", "_tandrelPrefabName": "Tiny", "_drizzetPrefabName": "Lost"}}})");
         Boot();
@@ -62,6 +74,14 @@ TEST_F(HostProtocol, TheBackKeyFinishesAtOnceEvenBeforeTheTemplateIsReady) {
     EXPECT_FALSE(game);
     Play("back\nwait 1");
     EXPECT_THAT(output, ElementsAre("ludra_ready", "app_exit"));
+}
+
+TEST_F(HostProtocol, AClickHandlerMayFinishTheTemplateThatHoldsItsButton) {
+    Play("tap Leave\nexpect app_exit");
+    EXPECT_FALSE(game || FindObject("Leave"));
+    Send(R"({"name": "snapquest"})");
+    Play("tap Leave\nwait 1");
+    EXPECT_THAT(output, ElementsAre("ludra_ready", "app_exit", "app_exit"));
 }
 
 TEST_F(HostProtocol, ANewRequestReplacesTheTemplateWithoutAWord) {
