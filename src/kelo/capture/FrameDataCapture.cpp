@@ -17,6 +17,11 @@ auto Finished(Work work) {
 
 }  // namespace
 
+void FrameDataCapture::Describe(Fields& fields) {
+    fields("captureWidth", captureWidth);
+    fields("captureHeight", captureHeight);
+}
+
 std::vector<std::uint8_t> FrameDataCapture::GetTextureDataAsByteArray(const Texture& texture, int& width, int& height) {
     width = texture.Size().x;
     height = texture.Size().y;
@@ -37,7 +42,10 @@ std::future<FrameData> FrameDataCapture::CaptureFrameDataAsync(const Camera& cam
 }
 
 void FrameDataCapture::Awake() {
-    _renderTexture = std::make_unique<RenderTarget>(CurrentPlatform().screen->Size());
+    const glm::ivec2 screen = CurrentPlatform().screen->Size();
+    captureWidth = screen.x;
+    captureHeight = screen.y;
+    _renderTexture = std::make_unique<RenderTarget>(glm::ivec2(captureWidth, captureHeight));
 }
 
 std::future<FrameData> FrameDataCapture::ARFrameDataCapture::CaptureFrameDataAsync(const Camera&) {

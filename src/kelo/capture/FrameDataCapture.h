@@ -45,6 +45,8 @@ class FrameDataCapture : public Component, public IFrameDataCapture {
 public:
     class ARFrameDataCapture;
 
+    void Describe(Fields& fields) override;
+
     static std::vector<std::uint8_t> GetTextureDataAsByteArray(const Texture& texture, int& width, int& height);
 
     FrameData CaptureFrameData(const Camera& camera);
@@ -56,6 +58,9 @@ private:
     void OnDestroy() override { _renderTexture.reset(); }
 
     std::unique_ptr<RenderTarget> _renderTexture;
+    /// In pixels; the wake takes the screen's.
+    int captureWidth = 640;
+    int captureHeight = 480;
 };
 
 /// A placeholder: both captures end with `NotImplementedError`.
