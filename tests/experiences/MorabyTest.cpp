@@ -145,9 +145,11 @@ TEST_F(MorabyTest, ARoundsEndOrARestartStopsTheResultOfACatch) {
         } else {
             Data().EndTheGameDebugValue.UpdateValue();
         }
-        Wait(3);
+        // Coming back to the app after a restart must not run the stopped round's clock on to its end.
+        Play(restarts ? "pause\nresume\nwait 32" : "wait 3");
         EXPECT_THAT(Swarm(), Pair(0, 0));
         EXPECT_FALSE(IsThere("Dog"));
+        EXPECT_EQ(IsThere("EndingPanel"), !restarts);
         Play(restarts ? "tap StartButton\nuntil Reticle"
                       : "until NextRoundButton\nwait 0.5\ntap NextRoundButton\nuntil Reticle");
     }
