@@ -135,6 +135,19 @@ TEST_F(MorabyTest, EveryCatchEndsWithANewButterflyOfItsKindOutOfView) {
     }
 }
 
+TEST_F(MorabyTest, AButterflyThatVanishesWholeAfterItsCatchIsStillReplaced) {
+    // The animator whose object goes after a catch may be on the butterfly's root.
+    WriteContent("Resources/Animation/Still.json", R"({ "parameters": {
+        "Transition_Pose": "Trigger", "Flight_Path_1": "Trigger", "Flight_Path_2": "Trigger", "Dash": "Trigger" } })");
+    WriteContent("Resources/Prefabs/Moraby/GoldenUnit.json", R"({ "components": {
+        "Animator": { "controller": "Animation/Still" }, "MorabyButterfly": { "animator": "#" } } })");
+    StartRound();
+    NetAGoldenOne();
+    ASSERT_TRUE(WaitUntil([] { return !IsThere("Dog"); }, 5));
+    EXPECT_THAT(Swarm(), Pair(2, 2));
+    EXPECT_EQ(TextOf("Score"), "100");
+}
+
 TEST_F(MorabyTest, ARoundsEndOrARestartStopsTheResultOfACatch) {
     StartRound();
     for (const bool restarts : {true, false}) {

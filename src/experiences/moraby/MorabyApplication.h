@@ -63,7 +63,7 @@ private:
     Task InspectButterfly(Ref<MorabyButterfly> butterfly);
     void StopCatchingButterfly(bool success);
     Task StopCatchingButterflyCo(bool success);
-    void ReplaceCaughtButterfly();
+    void ReplaceCaughtButterfly(bool interactable);
 
     void SpawnTandrel();
     void FaceVisitor(SceneObject& object) const;

@@ -55,7 +55,7 @@ Task MorabyApplication::InspectButterfly(Ref<MorabyButterfly> butterfly) {
 
     butterfly->ChangeButterflyAnimationState(Dash);
     co_await Seconds(rest + butterfly->GetLengthOfButterflyAnimation(Dash));
-    ReplaceCaughtButterfly();
+    ReplaceCaughtButterfly(false);
 }
 
 void MorabyApplication::StopCatchingButterfly(bool success) {
@@ -73,14 +73,14 @@ Task MorabyApplication::StopCatchingButterflyCo(bool success) {
     if (success) ScoreUnit();
     co_await Seconds(PlayTandrelAnimation(success ? TandrelAnimations::Catch : TandrelAnimations::Miss));
 
-    ReplaceCaughtButterfly();
+    ReplaceCaughtButterfly(true);
     _ui->quickTimeEventSystem->ResetQTEArrow();
 }
 
-/// With another of its kind, out of view at the camera's height. That ends the catch.
-void MorabyApplication::ReplaceCaughtButterfly() {
-    _butterflySpawner->RemoveButterflyAndSpawnNewOne(_currentlyCatchingButterfly, RingPosition(true),
-                                                     _currentlyCatchingButterfly->isInteractable());
+/// With another of its kind, out of view at the camera's height. That ends the catch. The butterfly may be gone
+/// already, when its animator was on its root.
+void MorabyApplication::ReplaceCaughtButterfly(bool interactable) {
+    _butterflySpawner->RemoveButterflyAndSpawnNewOne(_currentlyCatchingButterfly, RingPosition(true), interactable);
     CleanupTandrel();
 }
 
