@@ -1,10 +1,8 @@
 #include <csignal>
 #include <thread>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include "engine/files/FolderSwap.h"
 #include "engine/files/ZipReader.h"
@@ -12,6 +10,7 @@
 #include "kelo/files/FileManager.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/RuntimeTest.h"
+#include "tests/support/Zips.h"
 
 namespace Tests {
 namespace {
@@ -19,25 +18,8 @@ namespace {
 using namespace Orvane::Kelo::Core::FileManagement;
 using namespace std::chrono_literals;
 
-/// Files by path.
-using Pack = std::map<std::string, std::string>;
-
 const Pack OldPack{{"data1", "old 1"}, {"stale", "old"}, {"sub/data2", "old 2"}};
 const Pack NewPack{{"data1", "new 1"}, {"sub/data2", "new 2"}};
-
-/// An entry named "link" is a symbolic link.
-std::string Zipped(const Pack& pack) {
-    const TemporaryFolder folder;
-    const Path file = folder.Get() / "pack.zip";
-    zip_t* const zip = zip_open(file.c_str(), ZIP_CREATE, nullptr);
-    for (const auto& [name, bytes] : pack) {
-        const auto index = zip_file_add(zip, name.c_str(), zip_source_buffer(zip, bytes.data(), bytes.size(), 0), 0);
-        zip_set_file_compression(zip, index, ZIP_CM_STORE, 0);
-        if (name == "link") zip_file_set_external_attributes(zip, index, 0, ZIP_OPSYS_UNIX, S_IFLNK << 16u);
-    }
-    zip_close(zip);
-    return ReadFile(file).value();
-}
 
 Pack FilesBelow(const Path& folder) {
     Pack pack;

@@ -1,10 +1,13 @@
 #include <limits>
 
+#include "engine/content/AppArchive.h"
 #include "engine/render/MeshRenderer.h"
 #include "sps/config/LocationFolders.h"
 #include "sps/dev/CameraPoseVisualizationFeature.h"
 #include "tests/sps/PositioningFixture.h"
 #include "tests/support/KeloProfile.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/Zips.h"
 
 namespace Tests {
 namespace {
@@ -147,6 +150,38 @@ TEST_F(Localisation, TheLibraryNeedsItsFilesAndTakesTheLocationsPoseFromThem) {
     Face(Gate);
     ASSERT_TRUE(tracksAfresh());
     ExpectAnchorAt(Gate);
+}
+
+TEST_F(Localisation, APreloadedVenuePackIsWhatTheLibraryLocalisesWithOnlineAndOff) {
+    // The venue's pack for the fountain holds the gate's survey, so only a localiser that uses it finds the gate.
+    Pack pack;
+    for (const char* file : {"data1", "data2", "data3", "data4"}) {
+        pack[file] = *Global<AppArchive>().Read("Packed/SpatialPositioning/Locations/Gate/" + std::string(file));
+    }
+    LoopbackServer server;
+    server.On("/pack.zip", Reply{.body = Zipped(pack)});
+    const Json record = Json::Object({{"signedUrl", server.Url("/pack.zip")}, {"updatedAt", 1.6e12}});
+    server.On("/venue/", Reply{.body = Json::Object({{"data", record}}).ToString()});
+
+    for (const std::string& apiServer : {server.Url(), LoopbackServer::DeadUrl()}) {
+        SCOPED_TRACE(apiServer);
+        Restart();
+        Build(fmt::format(R"({{"components": {{"FilePreloader": {{"useOnlineFileLoader": true,
+            "externalApiFeatureSettings": {{"apiServer": "{}", "projectId": "p", "applicationKey": "a2V5LHNlY3JldA=="}},
+            "fileList": [{{"folderName": "SpatialPositioning/Locations/Fountain", "platformAssetId": "fountain",
+                           "fileNames": ["data1", "data2", "data3", "data4"]}}]}}}}}})",
+                          apiServer));
+        EXPECT_TRUE(WaitUntil([&] { return !Host().Runtime().IsBusy(); }));
+        Face(Gate);
+        Wake();
+        FinishStartUp();
+        ASSERT_TRUE(TracksWithin(2));
+        EXPECT_EQ(Handler().GetLocationName(), "Fountain");
+        ExpectAnchorAt(Gate);
+        EXPECT_THAT(TakeProblems(), Each(AnyOf(StartsWith("warning: Registering Model"), HasSubstr("connect"),
+                                               StartsWith("error: GetAssetById failed for 'fountain': "))));
+    }
+    EXPECT_EQ(std::ranges::count(server.Requests(), "/pack.zip", &ServedRequest::target), 1);
 }
 
 TEST_F(Localisation, TheLibraryTellsWhenItStartsAndWhatItSees) {
