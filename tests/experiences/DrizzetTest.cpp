@@ -89,6 +89,25 @@ TEST_F(DrizzetTest, ThePouchFollowsTheFingerAndARoundsEndLetsItGoWithoutAShot) {
     EXPECT_THAT(Phone().speaker.TakePlayed(), Not(Contains(EndsWith("SlingshotLaunch"))));
 }
 
+TEST_F(DrizzetTest, WhileAFingerPullsTheHintKeepsOnlyItsWordsOffThePouch) {
+    StartRoundWithOneBird();
+    const auto finger = [this](TouchPhase phase, float y) {
+        Phone().input.Push(TouchEvent{0, phase, {540, y}});
+        Frames(3);
+    };
+    EXPECT_TRUE(IsThere("PullGuide"));
+
+    finger(TouchPhase::Began, 900);
+    finger(TouchPhase::Moved, 800);
+    EXPECT_TRUE(IsThere("PullText"));
+    EXPECT_FALSE(IsThere("PullGuide"));
+
+    // Too short to fire: the hint shows it again.
+    finger(TouchPhase::Ended, 800);
+    EXPECT_FALSE(IsThere("Balloon"));
+    EXPECT_TRUE(IsThere("PullGuide"));
+}
+
 TEST_F(DrizzetTest, NoPullIsTakenUntilTheNextBalloonIsLoaded) {
     StartRoundWithOneBird();
     Pull(FullPull);

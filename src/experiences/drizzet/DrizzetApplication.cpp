@@ -95,6 +95,7 @@ void DrizzetApplication::UpdateGameplay() {
     BirdSyncBreaker();
     // The tuning panel can lead to a round before any start press has made the slingshot.
     if (!_slingshot || !_slingshot->Owner().IsActive()) return;
+    _ui->FollowPull(_touchControl->touchIsActive());
     UpdateBirdSlingshotHits(
         _slingshot->ProcessUpdate(_touchControl->touchIsActive(), _touchControl->touchDeltaMoveUpdate()));
 }

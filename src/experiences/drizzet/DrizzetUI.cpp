@@ -6,6 +6,7 @@ void DrizzetUI::Describe(Fields& fields) {
     QueuelineUI::Describe(fields);
     fields("reticalObject", reticalObject);
     fields("pullHint", pullHint);
+    fields("pullGuide", pullGuide);
 }
 
 void DrizzetUI::InjectDependencies(DrizzetExperienceData& expData) {
@@ -45,6 +46,11 @@ void DrizzetUI::SetupUIForExperienceReset() {
 
 void DrizzetUI::TogglePullHint(bool show) {
     if (pullHint) pullHint->SetActive(show);
+    FollowPull(false);
+}
+
+void DrizzetUI::FollowPull(bool pulling) {
+    if (pullGuide) pullGuide->SetActive(!pulling);
 }
 
 }  // namespace Drizzet::Scripts

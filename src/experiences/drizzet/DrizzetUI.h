@@ -20,10 +20,14 @@ public:
     void SetupUIForExperienceReset() override;
 
     void TogglePullHint(bool show);
+    /// While a finger pulls, the hint keeps only its words, so that its trail and finger leave the pouch in sight.
+    void FollowPull(bool pulling);
 
     Ref<SceneObject> reticalObject;
     /// Shows how to shoot; a UI may do without.
     Ref<SceneObject> pullHint;
+    /// The part of the hint that acts the pull out; a hint may do without.
+    Ref<SceneObject> pullGuide;
 };
 
 }  // namespace Drizzet::Scripts
