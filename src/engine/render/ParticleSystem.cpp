@@ -157,4 +157,20 @@ float ParticleSystem::Draw(const Vec2& range) {
     return Lerp(range.x, range.y, static_cast<float>(_random()) / static_cast<float>(std::minstd_rand::max()));
 }
 
+void PaintOnScreen(const ParticleSystem& system, ScreenPainter& painter, std::vector<ScreenVertex>& triangles) {
+    // A unit square about the particle's place, as two triangles.
+    static constexpr Vec2 Corners[] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f},
+                                       {-0.5f, -0.5f}, {0.5f, 0.5f},  {-0.5f, 0.5f}};
+    if (system.ParticleCount() == 0) return;
+    triangles.clear();
+    for (std::size_t i = 0; i < system.ParticleCount(); ++i) {
+        const auto [position, rotation, scale, color] = system.LookOf(i);
+        for (const Vec2& corner : Corners) {
+            triangles.push_back({position + rotation * (scale * Vec3(corner, 0)), corner + 0.5f, color});
+        }
+    }
+    painter.Draw({.triangles = triangles, .material = &system.GetMaterial()});
+    triangles.clear();
+}
+
 }  // namespace Engine

@@ -7,11 +7,14 @@
 #include "engine/core/Roster.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Painters.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
-/// Where particles live: left behind in the world, carried along by their object, or on the screen over all UI.
+/// Where particles live: left behind in the world, carried along by their object, or on the screen. There a canvas
+/// draws them in their place among its objects, so that what comes after covers them; those on no canvas lie over all
+/// UI.
 enum class ParticleSpace { World, Local, Screen };
 
 /// Confetti, splashes and sparkles. Every key is optional; where a pair is shown, each particle draws a value between
@@ -130,5 +133,8 @@ private:
     float _owed = 0;
     RosterPlace _place;
 };
+
+/// Draws the particles of a system on the screen. `triangles` is working space.
+void PaintOnScreen(const ParticleSystem& system, ScreenPainter& painter, std::vector<ScreenVertex>& triangles);
 
 }  // namespace Engine

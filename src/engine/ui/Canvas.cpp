@@ -5,6 +5,7 @@
 #include "engine/content/Codecs.h"
 #include "engine/content/Prefab.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Painter.h"
 #include "engine/ui/layout/Measure.h"
 
@@ -27,6 +28,8 @@ struct Canvases : Object {
             Painter painter(screen, placement, triangles);
             if (graphic.color.a * placement.tint.a > 0) graphic.Paint(painter, placement.rect);
         });
+        const ParticleSystem* particles = placement.object->TryGetComponent<ParticleSystem>();
+        if (particles && particles->Space() == ParticleSpace::Screen) PaintOnScreen(*particles, screen, triangles);
     }
 
     Roster<Canvas> enabled;

@@ -7,7 +7,7 @@
 #include "engine/ui/controls/InputField.h"
 #include "engine/ui/controls/Toggle.h"
 #include "engine/ui/layout/Placement.h"
-#include "tests/support/RuntimeTest.h"
+#include "tests/support/Pixels.h"
 
 namespace Tests {
 namespace {
@@ -222,6 +222,19 @@ TEST_F(Ui, ADropdownOpensItsListOverAllElse) {
     Play("tap Choice\nuntil Option0 0");
     DestroyImmediate(canvas);
     EXPECT_FALSE(FindObject("Option0"));
+}
+
+TEST_F(Ui, ParticlesOnTheScreenTakeTheirPlaceAmongTheCanvassObjects) {
+    Show(R"({"name": "Back", "components": {"Image": {"color": "#ff0000"}}},
+        {"name": "Spark", "components": {"ParticleSystem":
+            {"burst": 1, "space": "Screen", "origin": [540, 1200, 0], "size": 400, "colors": ["#00ff00"]}}},
+        {"name": "Cover", "components": {"RectTransform": {"anchor": "Right", "size": [540, 2400]},
+            "Image": {"color": "#0000ff"}}})");
+    Frames();
+    const Bitmap picture = Picture();
+    EXPECT_THAT(picture.ColorAt(45, 120), LooksLike(0x00ff00));
+    EXPECT_THAT(picture.ColorAt(65, 120), LooksLike(0x0000ff));
+    EXPECT_THAT(picture.ColorAt(20, 120), LooksLike(0xff0000));
 }
 
 TEST_F(Ui, AListScrollsWithinItsContentAndHidesTheRest) {

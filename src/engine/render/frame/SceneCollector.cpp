@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/ui/Canvas.h"
 
 namespace Engine {
 
@@ -27,16 +28,10 @@ void SceneCollector::Collect(DrawList& list, LayerMask seen, LayerMask occluding
 void SceneCollector::PaintScreenParticles(ScreenPainter& painter) {
     Global<Roster<ParticleSystem>>().ForEach([&](const ParticleSystem& system) {
         if (system.Space() != ParticleSpace::Screen) return;
-        const Geometry& quad = _quad.GetGeometry();
-        _triangles.clear();
-        for (std::size_t i = 0; i < system.ParticleCount(); ++i) {
-            const auto [position, rotation, scale, color] = system.LookOf(i);
-            for (const std::uint32_t index : quad.indices) {
-                const Vertex& corner = quad.vertices[index];
-                _triangles.push_back({position + rotation * (scale * corner.position), corner.uv, color});
-            }
-        }
-        painter.Draw({.triangles = _triangles, .material = &system.GetMaterial()});
+        // A canvas has drawn them with its objects.
+        const Ref<Canvas> canvas = system.Owner().GetComponentInParent<Canvas>();
+        if (canvas && canvas->IsActiveAndEnabled()) return;
+        PaintOnScreen(system, painter, _triangles);
     });
 }
 
