@@ -74,6 +74,11 @@ void Animator::AdvanceAll() {
     Global<Animators>().running.ForEach([seconds = Time::Delta()](Animator& animator) { animator.Advance(seconds); });
 }
 
+void Animator::PrefetchParts() const {
+    PrefetchAll(_values.data(), _values.size());
+    _rig.PrefetchParts();
+}
+
 // Any hook may stop the animator. What is left of a change of state is then done when it runs again.
 void Animator::Advance(float seconds) {
     _isStandingStill = false;

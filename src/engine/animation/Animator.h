@@ -46,6 +46,8 @@ public:
 
     /// Called by the runtime.
     static void AdvanceAll();
+    /// See `Roster`.
+    void PrefetchParts() const;
 
 private:
     using Type = AnimatorController::ParameterType;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/animation/AnimatorController.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Engine {
@@ -17,6 +18,9 @@ public:
 
     /// Remembers the present pose for `Blend` to start from.
     void BeginBlend();
+
+    /// Asks for the bindings ahead of a pose.
+    void PrefetchParts() const { PrefetchAll(_bindings.data(), _bindings.size()); }
 
     /// Sets what `state` moves, `time` seconds into it.
     void Show(const AnimatorController::State& state, double time);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 namespace Engine {
 
 /// Asks for the start of an object, where it keeps what a frame touches, ahead of its use. Thousands of objects do
@@ -8,6 +10,14 @@ inline void Prefetch(const void* object) {
     constexpr int CacheLine = 64;
     for (int line = 0; object && line < 3; ++line)
         __builtin_prefetch(static_cast<const char*>(object) + line * CacheLine);
+}
+
+/// Asks for the whole of an array, ahead of its use.
+template <class T>
+void PrefetchAll(const T* first, std::size_t count) {
+    constexpr std::size_t CacheLine = 64;
+    const auto* const start = reinterpret_cast<const char*>(first);
+    for (std::size_t offset = 0; offset < count * sizeof(T); offset += CacheLine) __builtin_prefetch(start + offset);
 }
 
 }  // namespace Engine

@@ -18,6 +18,9 @@ class RosterPlace {
 
 /// The components that one system works on (the enabled colliders, say), in the order they joined.
 /// They may join and leave during a walk; those who join are met by the next one.
+///
+/// A walk asks for each member ahead of its visit. A member that reads more than its own start names the rest
+/// in `PrefetchParts`, which the walk calls once the member itself should have arrived.
 template <class T>
 class Roster {
 public:
@@ -42,6 +45,10 @@ public:
         const Walk walk(_walks);
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
             if (i + LookAhead < count) Prefetch(_entries[i + LookAhead].member);
+            if constexpr (requires(const T& member) { member.PrefetchParts(); }) {
+                if (i + PartsAhead < count && _entries[i + PartsAhead].member)
+                    _entries[i + PartsAhead].member->PrefetchParts();
+            }
             if (T* const member = _entries[i].member) visit(*member);
         }
     }
@@ -50,6 +57,7 @@ public:
 
 private:
     static constexpr std::size_t LookAhead = 8;
+    static constexpr std::size_t PartsAhead = LookAhead / 2;
 
     struct Entry {
         T* member = nullptr;

@@ -30,6 +30,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Physics reads the object's pose too; see `Roster`.
+    void PrefetchParts() const { Prefetch(&Owner()); }
+
 private:
     friend class Physics;
 

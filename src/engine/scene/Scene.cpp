@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 
 namespace Engine {
@@ -133,7 +134,9 @@ void Scene::StartNewComponents() {
 
 void Scene::FixedUpdate() {
     bool anyIdle = false;
-    for (Component* component : _fixedUpdating) {
+    for (std::size_t i = 0; i < _fixedUpdating.size(); ++i) {
+        Component* const component = _fixedUpdating[i];
+        if (i + LookAhead < _fixedUpdating.size()) Prefetch(_fixedUpdating[i + LookAhead]);
         if (component->_running) component->Call("FixedUpdate", [component] { component->FixedUpdate(); });
         anyIdle |= !component->_wantsFixedUpdate;
     }
@@ -143,7 +146,9 @@ void Scene::FixedUpdate() {
 
 void Scene::Update() {
     bool anyIdle = false;
-    for (Component* component : _updating) {
+    for (std::size_t i = 0; i < _updating.size(); ++i) {
+        Component* const component = _updating[i];
+        if (i + LookAhead < _updating.size()) Prefetch(_updating[i + LookAhead]);
         if (component->_running) component->Call("Update", [component] { component->Update(); });
         anyIdle |= !component->_wantsUpdate;
     }
