@@ -44,7 +44,7 @@ public:
         CloseGaps();
         const Walk walk(_walks);
         for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
-            if (i + LookAhead < count) Prefetch(_entries[i + LookAhead].member);
+            if (i + PrefetchAhead < count) Prefetch(_entries[i + PrefetchAhead].member);
             if constexpr (requires(const T& member) { member.PrefetchParts(); }) {
                 if (i + PartsAhead < count && _entries[i + PartsAhead].member)
                     _entries[i + PartsAhead].member->PrefetchParts();
@@ -56,8 +56,7 @@ public:
     std::size_t Size() const { return _entries.size() - _gaps; }
 
 private:
-    static constexpr std::size_t LookAhead = 8;
-    static constexpr std::size_t PartsAhead = LookAhead / 2;
+    static constexpr std::size_t PartsAhead = PrefetchAhead / 2;
 
     struct Entry {
         T* member = nullptr;

@@ -136,7 +136,7 @@ void Scene::FixedUpdate() {
     bool anyIdle = false;
     for (std::size_t i = 0; i < _fixedUpdating.size(); ++i) {
         Component* const component = _fixedUpdating[i];
-        if (i + LookAhead < _fixedUpdating.size()) Prefetch(_fixedUpdating[i + LookAhead]);
+        if (i + PrefetchAhead < _fixedUpdating.size()) Prefetch(_fixedUpdating[i + PrefetchAhead]);
         if (component->_running) component->Call("FixedUpdate", [component] { component->FixedUpdate(); });
         anyIdle |= !component->_wantsFixedUpdate;
     }
@@ -148,7 +148,7 @@ void Scene::Update() {
     bool anyIdle = false;
     for (std::size_t i = 0; i < _updating.size(); ++i) {
         Component* const component = _updating[i];
-        if (i + LookAhead < _updating.size()) Prefetch(_updating[i + LookAhead]);
+        if (i + PrefetchAhead < _updating.size()) Prefetch(_updating[i + PrefetchAhead]);
         if (component->_running) component->Call("Update", [component] { component->Update(); });
         anyIdle |= !component->_wantsUpdate;
     }

@@ -84,9 +84,6 @@ private:
     /// Returns whether any component of the tree still had hooks to run.
     bool RunDestroyHooks(SceneObject& tree);
 
-    /// How many components ahead an update walk asks for the next one; see `Prefetch`.
-    static constexpr std::size_t LookAhead = 8;
-
     SceneObject _root{""};
     std::size_t _objectCount = 0;
     std::uint64_t _lastAge = 0;
