@@ -81,6 +81,15 @@ TEST_F(OAuthTest, AWholeLoginSucceedsPastForeignLinks) {
     EXPECT_FALSE(login->Authorized());
 }
 
+TEST_F(OAuthTest, AnAuthorizePageWithAQueryOfItsOwnKeepsItApartFromOurs) {
+    login->settings->authorizeURL = "https://login.test/authorize?prompt=login";
+    StopTask(Begin());
+    const std::string opened = Phone().links.opened.back();
+    EXPECT_THAT(opened, StartsWith("https://login.test/authorize?prompt=login&response_type=code&client_id=app&"));
+    EXPECT_EQ(QueryValue(opened, "prompt"), "login");
+    EXPECT_EQ(QueryValue(opened, "response_type"), "code");
+}
+
 TEST_F(OAuthTest, EachLoginReportsItsOwnFailure) {
     EXPECT_EQ(Return(Begin(), "orvane://login?error=access_denied"), "Authorization Failed: access_denied");
     EXPECT_EQ(Return(Begin(), "orvane://login"), "Authorization Failed: The deep link holds no code");

@@ -58,10 +58,12 @@ Task DeviceOAuthHandler::GetOAuthToken() {
 
 void DeviceOAuthHandler::GetAuthorizationCode() {
     _pkce.Init();
+    // A page that has a query of its own takes ours after it, or its last value would swallow "response_type".
+    const char joint = _settings->authorizeURL.find('?') == std::string::npos ? '?' : '&';
     const std::string url = fmt::format(
-        "{}?response_type=code&client_id={}&redirect_uri={}&scope={}&audience={}&code_challenge={}"
+        "{}{}response_type=code&client_id={}&redirect_uri={}&scope={}&audience={}&code_challenge={}"
         "&code_challenge_method=S256",
-        _settings->authorizeURL, _settings->clientId, EscapeForm(_settings->deepLinkRedirectUrl),
+        _settings->authorizeURL, joint, _settings->clientId, EscapeForm(_settings->deepLinkRedirectUrl),
         EscapeForm("openid profile email"), EscapeForm(_settings->authorizeAudience), _pkce.CodeChallenge);
     Log::Info("Authorize: url = {}", url);
 
