@@ -1,5 +1,7 @@
 #include "venue/manifest/ManifestManager.h"
 
+#include <mutex>
+
 #include "venue/manifest/ManifestLine.h"
 
 namespace Orvane::PlatformV2::Manifest::ManifestManager {
@@ -11,6 +13,10 @@ using KeyOfLine = std::string (ManifestLine::*)() const;
 
 /// What a line is known by, the preferred key first.
 constexpr KeyOfLine Keys[] = {&ManifestLine::TryExtractProjectId, &ManifestLine::TryExtractManifestId};
+
+/// Held from the reading of the file to its rewriting: a change made by another thread in between would be lost.
+/// It is the process's, not the runtime's, since it outlives no call and any thread may be the first to take it.
+std::mutex fileMutex;
 
 void EnsureDir(const Path& dir) {
     std::error_code error;
@@ -48,6 +54,7 @@ Lines::iterator FindMatch(Lines& lines, const ManifestLine& incoming, KeyOfLine 
 }
 
 void ReplaceByKeyIfDifferent(const ManifestLine& incoming, KeyOfLine keyOf) {
+    const std::scoped_lock lock(fileMutex);
     Lines lines = ReadLines();
     const auto match = FindMatch(lines, incoming, keyOf);
     if (match == lines.end()) return Append(incoming);
@@ -68,6 +75,7 @@ void Upsert(std::string_view rawJson, bool warnWithoutKey) {
 }
 
 void Remove(std::string_view manifestId) {
+    const std::scoped_lock lock(fileMutex);
     Lines lines = ReadLines();
     if (std::erase_if(lines, [&](const ManifestLine& line) { return line.TryExtractManifestId() == manifestId; }) == 0)
         return;
@@ -89,6 +97,7 @@ Path GetTargetPath(bool* usingPersistent) {
 void SaveFromGet(std::string_view rawJson) {
     if (Trim(rawJson).empty()) return;
     const ManifestLine incoming = ManifestLine::Normalized(rawJson);
+    const std::scoped_lock lock(fileMutex);
     Lines lines = ReadLines();
     for (const KeyOfLine keyOf : Keys) {
         if (FindMatch(lines, incoming, keyOf) != lines.end()) return;
@@ -107,6 +116,7 @@ void UpsertOrReplaceManifestJson(std::string_view rawJson) {
 void AppendJsonLine(std::string_view rawJson) {
     if (Trim(rawJson).empty()) return;
     Detail::LoggingFailure("Failed to append manifest JSON", [&] {
+        const std::scoped_lock lock(fileMutex);
         Append(ManifestLine::Verbatim(rawJson));
         Log::Info("[ManifestManager] Wrote to: {}", GetTargetPath().string());
     });
