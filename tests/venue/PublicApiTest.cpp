@@ -56,11 +56,11 @@ TEST_F(PublicApiTest, EachReadAsksItsPathWhateverTheId) {
     server.On("/", Reply{.body = R"({"data": null, "errors": null})"});
     const std::pair<std::function<void()>, std::string> cases[] = {
         {[&] { api->GetVenueExperiences(success, failure); }, "experiences"},
-        {[&] { api->GetVenueExperienceById("a-B_1", success, failure); }, "experiences/a-B_1"},
+        {[&] { api->GetVenueExperienceById("a-B_1?", success, failure); }, "experiences/a-B_1%3F"},
         {[&] { api->GetVenueZoneById("../assets/x?y#z", success, failure); }, "zones/..%2Fassets%2Fx%3Fy%23z"},
         {[&] { api->GetVenueActivatorById("..", success, failure); }, "activators/%2E%2E"},
-        {[&] { api->GetVenueScheduleById("s", success, failure); }, "schedules/s"},
-        {[&] { api->GetVenueAssetById("a", success, failure); }, "assets/a"},
+        {[&] { api->GetVenueScheduleById("s#", success, failure); }, "schedules/s%23"},
+        {[&] { api->GetVenueAssetById("a/b", success, failure); }, "assets/a%2Fb"},
     };
     for (const auto& [call, path] : cases) {
         call();
