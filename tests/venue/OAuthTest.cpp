@@ -103,8 +103,8 @@ TEST_F(OAuthTest, EachLoginReportsItsOwnFailure) {
 }
 
 TEST_F(OAuthTest, AnUnreadableTokenIsAnErrorThatDoesNotQuoteIt) {
-    for (const std::string answer :
-         {R"({"access_token": "SECRET1", "id_token":"SECRET)", "access_token=SECRET&scope=x"}) {
+    for (const std::string answer : {R"({"refresh_token": "SECRET3", "access_token": "SECRET1", "id_token":"SECRET)",
+                                     "access_token=SECRET&scope=x"}) {
         server.On("/token", Reply{.body = answer});
         EXPECT_EQ(Return(Begin(), "orvane://login?code=any"), "");
         EXPECT_THAT(TakeProblems(),
