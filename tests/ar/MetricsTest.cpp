@@ -64,6 +64,19 @@ TEST_F(MetricsTest, ATimerSendsItsSeriesAndStopsAtItsFirstReport) {
     EXPECT_THAT(Logged(), AllOf(Contains("Event Load took 1234ms"), Each(Not(HasSubstr("INTAKEKEY")))));
 }
 
+TEST_F(MetricsTest, TheKeyFollowsNoRedirect) {
+    LoopbackServer elsewhere;
+    elsewhere.On("/", Reply{.status = 202});
+    server.On("/", Reply{.status = 307, .headers = {{"Location", elsewhere.Url("/api/v2/series")}}});
+    AddSender();
+    AnalyticsEndpoint::SendMetricToDataDog("a", 1);
+
+    EXPECT_THAT(Arrived(1), ElementsAre("a"));
+    EXPECT_TRUE(WaitUntil([&] { return Matches(Contains(StartsWith("Request Data: ")))(Logged()); }));
+    EXPECT_THAT(elsewhere.Requests(), IsEmpty());
+    EXPECT_THAT(TakeProblems(), ElementsAre("error: Request failed: HTTP/1.1 307 Temporary Redirect"));
+}
+
 TEST_F(MetricsTest, SeriesLeaveOneAtATimeInOrderWhileTheSenderIsEnabled) {
     server.On("/", Reply{.status = 500, .held = true});
     const Ref<AnalyticsHandler> sender = AddSender();
