@@ -97,6 +97,35 @@ TEST_F(FennickTest, EveryRoundAndGameFillsUpToTheCapFromAnEmptyHill) {
     }
 }
 
+TEST_F(FennickTest, ATapOnTheFrameTheRoundEndsScoresNothing) {
+    // Not a whole number of frames, so that the last frame of the round can be told in advance.
+    constexpr float RoundTimer = 1.005f;
+    SetRules(R"({"roundTimer": 1.005, "spawnCap": 1})");
+    Configure("TappableSettingsData", R"({"minHovers": 5, "maxHovers": 6})");
+    ReachEnvironment();
+    Play("until Character\naim Character");
+    const Ref<Image> elapsed = All("Elapsed").at(0)->GetComponent<Image>();
+    ASSERT_TRUE(WaitUntil([&] { return (1 - elapsed->fillAmount) * RoundTimer <= Time::Delta(); }));
+    ASSERT_TRUE(FoxThatIsOut()->IsTappable());
+
+    Play("tap Character\nuntil NextRoundButton\nwait 0.3\ntap NextRoundButton\ncheck Score 0");
+}
+
+TEST_F(FennickTest, NoFoxComesOutOnTheFrameTheRoundEnds) {
+    // An attempt every frame, and a round too short to send every fox out.
+    SetRules(R"({"roundTimer": 0.1, "minTriggerTime": 0, "maxTriggerTime": 0, "spawnCap": 10})");
+    ReachEnvironment();
+
+    std::size_t out = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (IsThere("EndingPanel")) return true;
+        out = All("Character").size();
+        return false;
+    }));
+    ASSERT_GT(CountOf(&Tappable::Spawnable), 0);
+    EXPECT_EQ(All("Character").size(), out);
+}
+
 TEST_F(FennickTest, EveryScreenComesBackAfterEveryInterruption) {
     struct Interruption {
         std::string_view begin, end;

@@ -101,6 +101,8 @@ void WhackAMoleManager::OnCountdownFinished() {
 void WhackAMoleManager::Update() {
     if (_phase != Phase::Round || _paused) return;
     _miniGameManager.UpdateMinigameManager();
+    // That tick may have ended the round, and drawn up its leaderboard.
+    if (_phase != Phase::Round) return;
     CheckTrigger();
     CheckTouches();
 }
