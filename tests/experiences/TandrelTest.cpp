@@ -158,6 +158,24 @@ TEST_F(LocalisedStart, TheChosenLocationsStageStandsOnItsOwnAnchor) {
     EXPECT_NE(FindObject("Roof")->GetComponent<MeshRenderer>()->color, fountainRoof);
 }
 
+TEST_F(LocalisedStart, TheScreenIsGivenBackHoweverTheTemplateEnds) {
+    const std::pair<std::string_view, std::string_view> exits[] = {
+        {"wait 0", "tap CloseButton\ntap QuitButton\nexpect app_exit 1"},
+        {"wait 0", "back\nexpect app_exit 0.1"},
+        {"set camera-permission off", "pause\nset camera-permission on\nresume\nexpect app_exit 1"},
+        {"wait 0", R"(send {"name":"lurkfind","title":""})"},
+    };
+    for (const auto& [before, exit] : exits) {
+        SCOPED_TRACE(exit);
+        Launch("tndrel");
+        Play(before);
+        Play("tap StartButton");
+        ASSERT_TRUE(WaitUntil([this] { return Phone().screen.isKeptAwake; }));
+        Play(exit);
+        EXPECT_FALSE(Phone().screen.isKeptAwake);
+    }
+}
+
 TEST_F(LocalisedStart, TheStageWaitsForTheDriftToEndAndThenSettles) {
     Launch("tndrel");
     const Ref<Orvane::AR::CameraTracking> drift = FindComponent<Orvane::AR::CameraTracking>();

@@ -84,7 +84,13 @@ Task LocalisedApplication::LoadMesh(std::string name, Ref<SceneObject>& mesh) {
 
 void LocalisedApplication::StartApp() {
     Trace("StartApp");
+    _keepsScreenAwake = true;
     CurrentPlatform().screen->KeepAwake(true);
+}
+
+/// The screen is the host app's again however the template ends: a quit, the back key, or a request for another.
+void LocalisedApplication::GiveScreenBack() {
+    if (std::exchange(_keepsScreenAwake, false)) CurrentPlatform().screen->KeepAwake(false);
 }
 
 void LocalisedApplication::OnSpsFeatureLocationChanged(const std::string& location) {
@@ -129,7 +135,7 @@ std::string LocalisedApplication::LogDeviceTiming() const {
 
 void LocalisedApplication::ExitApp() {
     Trace("ExitApp");
-    CurrentPlatform().screen->KeepAwake(false);
+    GiveScreenBack();
     QuitTemplate();
 }
 
@@ -143,6 +149,7 @@ void LocalisedApplication::Teardown() {
 /// On its anchor the environment is outside the template's tree, and would play on until the frame's end.
 void LocalisedApplication::OnDestroy() {
     DestroyImmediate(_environmentObject);
+    GiveScreenBack();
     ExperienceApplication::OnDestroy();
 }
 

@@ -65,6 +65,7 @@ private:
 
     Task SetupSpatialPositioning();
     void StartApp();
+    void GiveScreenBack();
     void OnSpsFeatureLocationChanged(const std::string& location);
     Task ReadyToStart();
     void ActivateEnvironment();
@@ -77,6 +78,7 @@ private:
     Ref<SceneObject> _environmentObject;
     Ref<SceneObject> _loadedMesh;
     TaskHandle _readyToStart;
+    bool _keepsScreenAwake = false;
 
     /// Milliseconds since 1970.
     std::int64_t _experienceStartTime = 0;
