@@ -126,6 +126,19 @@ TEST_F(TandrelTest, AnInterruptedStageComesBackIdleAndTheNextTakeIsSaved) {
     Play("tap RecordButton\nuntil RecordFinishPanel 1.1");
 }
 
+TEST_F(TandrelTest, ARestartInTheMiddleOfATakeLeavesTheNextTakeWhole) {
+    ShortenVideo();
+    Launch("tndrel");
+    ReachStage();
+
+    // The close button is hidden during a take, so the confirmation's restart is asked for directly.
+    Play("tap RecordButton\nwait 0.3");
+    FindComponent<TandrelUI>()->restartApp();
+    Play("pause\nresume");
+    ReachStage();
+    Play("tap RecordButton\nuntil RecordFinishPanel 1.1");
+}
+
 TEST_F(TandrelTest, ACameraPermissionThatComesBackEndsTheTemplate) {
     Launch("tndrel");
     Play("set camera-permission off\ntap StartButton\nuntil CameraPermissionPanel 0.1\ntap CameraSettingsButton");
