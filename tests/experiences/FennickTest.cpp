@@ -82,16 +82,24 @@ TEST_F(FennickTest, AHeldFingerScoresOnceAndTheFoxBursts) {
 }
 
 TEST_F(FennickTest, EveryRoundAndGameFillsUpToTheCapFromAnEmptyHill) {
-    // The cooldown outlasts the ending panel, so the rounds end with foxes out or cooling down.
-    SetRules(R"({"roundTimer": 1, "numRounds": 2, "minTriggerTime": 0.05, "maxTriggerTime": 0.05})");
-    Configure("TappableSettingsData", R"({"tappableCooldownDuration": 60, "maxHovers": 6})");
+    // The cooldown outlasts the ending panel, so the rounds end with foxes out or cooling down; had it been kept,
+    // it would run out in the next round, while its fox is out again.
+    SetRules(R"({"roundTimer": 3, "numRounds": 2, "minTriggerTime": 0.05, "maxTriggerTime": 0.05})");
+    Configure("TappableSettingsData", R"({"tappableCooldownDuration": 5, "maxHovers": 6})");
     ReachEnvironment();
 
     for (const std::string button : {"NextRoundButton", "PlayAgainButton", "NextRoundButton"}) {
         EXPECT_EQ(CountOf(&Tappable::Spawnable), 10);
         EXPECT_EQ(CountOf(&Tappable::IsTappable), 0);
         EXPECT_FALSE(IsThere("Character"));
-        Play("until EndingPanel");
+        bool spawnableWhileOut = false;
+        ASSERT_TRUE(WaitUntil([&] {
+            spawnableWhileOut |= std::ranges::any_of(All("Character"), [](const Ref<SceneObject>& character) {
+                return character->GetComponentInParent<Tappable>()->Spawnable();
+            });
+            return IsThere("EndingPanel");
+        }));
+        EXPECT_FALSE(spawnableWhileOut);
         EXPECT_THAT(All("Character"), SizeIs(6));
         Play("until " + button + "\nwait 0.3\ntap " + button);
     }
