@@ -254,7 +254,8 @@ TEST_F(LocalisedStart, AMeshReplacesTheOneBeforeAndAMissingOneIsAWarning) {
     RunTask(application->UpdateMesh("Nowhere"));
     pressMeshButton();
     EXPECT_FALSE(mesh);
-    EXPECT_THAT(TakeProblems(), Contains("warning: The location 'Nowhere' has no mesh"));
+    EXPECT_THAT(TakeProblems(),
+                AllOf(Contains("warning: The location 'Nowhere' has no mesh"), Each(StartsWith("warning: "))));
 }
 
 }  // namespace
