@@ -252,7 +252,8 @@ TEST_F(FennickTest, TheTuningModeChangesTheRulesAndPlacesTheFoxes) {
     tuning.Start(false);
     Play("tap TuningButton\ncheck MinSpawnRate 0.5\ncheck MaxHovers 3\ncheck PointsPerTap 100");
     Play("type MinSpawnRate 2.5\ncheck MaxSpawnRate 2.5\ntype MaxScoreOffset 1\ncheck MinScoreOffset 1");
-    Play("type MinHovers many\ncheck MaxHovers 3\ntype SpawnCap 1.5\ntype PointsPerTap 5\ntype Cooldown 0.25");
+    Play("type MinHovers many\ncheck MaxHovers 3\ntype SpawnCap 1.5\ntype PointsPerTap 5");
+    Play("type Cooldown 0.25\ntype Cooldown soon");
     const WhackAMoleSettingsData& rules = *data->gameSettings;
     EXPECT_THAT(rules, FieldsAre(30, 3, 5, 2.5f, 2.5f, 0, Pointee(FieldsAre(1, 3, 0.25f, 4)), _, 1, 1, 0.75f));
 
