@@ -131,10 +131,11 @@ TEST_F(TandrelTest, ARestartInTheMiddleOfATakeLeavesTheNextTakeWhole) {
     Launch("tndrel");
     ReachStage();
 
-    // The close button is hidden during a take, so the confirmation's restart is asked for directly.
-    Play("tap RecordButton\nwait 0.3");
+    // The close button is hidden during a take, so the confirmation's restart is asked for directly, while the app
+    // is away and the take has not yet seen that it was interrupted.
+    Play("tap RecordButton\nwait 0.3\npause");
     FindComponent<TandrelUI>()->restartApp();
-    Play("pause\nresume");
+    Play("resume\npause\nresume");
     ReachStage();
     Play("tap RecordButton\nuntil RecordFinishPanel 1.1");
 }
