@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/RectTransform.h"
 #include "experiences/skovia/SkoviaApplication.h"
 #include "tests/support/ExperienceTest.h"
 
@@ -218,6 +219,41 @@ TEST_F(RoundFlowTest, ATunableThatShapesARoundRestartsPlayInTheLiveTemplateAlone
     Play("type Birds 4\n tap TuningDoneButton\n until Round1Banner 0");
     EXPECT_THAT(All("Bird"), SizeIs(7));
     EXPECT_THAT(EventNames(), ElementsAre("SessionStart", "SessionStart", "ExperienceStart", "ExperienceStart"));
+}
+
+using QueuelineTest = ExperienceTest;
+
+TEST_F(QueuelineTest, AfterARestartEachGameWaitsForItsStart) {
+    struct Game {
+        const char* code;
+        const char* roundIsOn;
+        /// What the visitor touches to fire, photograph or catch; Drizzet's slingshot takes a pull anywhere.
+        const char* control;
+    };
+    for (const auto& [code, roundIsOn, control] : {Game{"drzzt", "Reticle", nullptr},
+                                                   {"snapquest", "PhotoButton", "PhotoButton"},
+                                                   {"morbnet", "Reticle", "CatchButton"}}) {
+        SCOPED_TRACE(code);
+        Launch(code);
+        Play(fmt::format("tap StartButton\n until {}\n wait 2", roundIsOn));
+        std::string shot = "drag 540 800 540 200 0.4";
+        // The restart hides the buttons, so the touch goes where the button stood.
+        if (control) {
+            const Vec2 place = FindObject(control)->GetComponent<RectTransform>()->ScreenCenter();
+            shot = fmt::format("tap {} {}", place.x, place.y);
+        }
+
+        Play("tap CloseButton\n tap RestartButton\n wait 1");
+        Phone().speaker.TakePlayed();
+        Play(shot + "\n wait 0.2");
+        EXPECT_THAT(Phone().speaker.TakePlayed(), IsEmpty());
+        EXPECT_FALSE(IsThere("Balloon"));
+
+        Play(fmt::format("tap StartButton\n until {}\n wait 0.5", roundIsOn));
+        Phone().speaker.TakePlayed();
+        Play(shot + "\n wait 0.2");
+        EXPECT_THAT(Phone().speaker.TakePlayed(), Not(IsEmpty())) << "The round plays as usual";
+    }
 }
 
 }  // namespace

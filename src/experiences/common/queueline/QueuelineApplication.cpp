@@ -174,7 +174,10 @@ void QueuelineApplication::FocusChanged(bool inFocus) {
     CheckForCameraPermission();
 }
 
+/// Back to the start panel, where the game waits for its start as it did at first: what the round left behind,
+/// such as Drizzet's slingshot, must not play on behind the panel.
 void QueuelineApplication::RestartApp() {
+    _currentExperienceState = GameplayStates::WaitingToStart;
     _minigameManager.SetTimerPause(true);
     UI().countdown->CancelCountdown();
     UI().SetupUIForExperienceReset();
