@@ -10,6 +10,7 @@
 namespace Tests {
 namespace {
 
+using Skovia::Scripts::SkoviaApplication;
 using Skovia::Scripts::SkoviaBirdFlyer;
 using Skovia::Scripts::SkoviaExperienceData;
 
@@ -110,6 +111,7 @@ TEST_F(FrameTest, ATemplateQuitsOnceAndStartsNothingAfterwards) {
     ui->beginExperience();
     EXPECT_TRUE(IsThere("BlackScreen"));
     ui->exitApp();
+    FindComponent<SkoviaApplication>()->QuitTemplate();
     ui->beginNextRound();
     Data().GameLength.UpdateValue();
     EXPECT_FALSE(IsThere("Bird"));

@@ -80,6 +80,10 @@ TEST_F(Minigame, TheTimerEndsOnceAndStandsWhilePausedOrOutOfFocus) {
     manager.StartTimer(-5);
     Tick(2);
     EXPECT_EQ(ends, 2);
+    float resetTo = -1;
+    manager.TimerReset = [&](float length) { resetTo = length; };
+    manager.ResetTimer();
+    EXPECT_EQ(resetTo, 0) << "A negative length counts as none, so the clock shows no negative time";
 }
 
 TEST_F(Minigame, OpponentsScoreAroundTheVisitorsUnits) {
