@@ -162,6 +162,19 @@ TEST_F(DrizzetTest, ABirdThatTwoBalloonsHitScoresOnceAndIsReplaced) {
     EXPECT_FALSE(IsThere("Splash"));
 }
 
+TEST_F(DrizzetTest, AHitInTheTickThatEndsTheRoundScoresNothing) {
+    Configure(Settings, R"({"slingShotData": {"slingShotBalloonLifeTime": {"defaultValue": 10}}})");
+    StartRoundWithOneBird();
+    Pull(FullPull);
+    // A round shorter than a frame ends in its first tick, and the balloon touches a bird of it before that.
+    Data().GameLength.UpdateInputField("0.001");
+    DropBalloonsOn(FindComponent<DrizzetBirdsFlyer>()->Owner());
+    ASSERT_FALSE(IsThere("EndingPanel"));
+    Play("until EndingPanel 5");
+    EXPECT_THAT(All("Soaked"), IsEmpty());
+    EXPECT_FALSE(IsThere("Splash"));
+}
+
 TEST_F(DrizzetTest, OnlyTheFlyersOwnObjectScores) {
     StartRoundWithOneBird();
     const Ref<DrizzetBirdsFlyer> bird = FindComponent<DrizzetBirdsFlyer>();
