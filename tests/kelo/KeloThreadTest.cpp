@@ -25,17 +25,22 @@ protected:
         return owner;
     }
 
-    auto Copies() const {
-        return std::ranges::count_if(Logged(), [](const std::string& line) { return line.starts_with("Copy And"); });
+    auto Logs(std::string_view start) const {
+        return std::ranges::count_if(Logged(), [&](const std::string& line) { return line.starts_with(start); });
     }
+    auto Copies() const { return Logs("Copy And"); }
 
     const std::string bytes = std::string(1 << 21, 'x');
 };
 
 TEST_F(FileThreads, TwoLoadsOfOneFileTakeTurns) {
+    // The phone's loader reads the packed file before it copies, so a second load that did not wait its turn would
+    // read it again and copy it over the first load's copy.
+    FileManager::UsePackedAssets(false);
     StartCopying();
     RunTask(FileManager::LoadFile("Pack", "big", ""));
     EXPECT_TRUE(ReadFile(FileManager::GetFilePath("Pack", "big", "")) == bytes);
+    EXPECT_EQ(Logs("CopyBytesToFile"), 1);
     EXPECT_EQ(Copies(), 1);
 }
 
