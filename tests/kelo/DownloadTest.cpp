@@ -119,7 +119,9 @@ TEST_F(Download, EachFailureLeavesTheOldPackWholeAndNothingElse) {
         std::optional<std::string> url;
     } cases[] = {
         {{}, "Signed URL is empty", ""},
-        {{}, "Failed to download file: ", "file://" + (options.phone.contentOverlay / "local.zip").string()},
+        {{},
+         "Failed to download file: Unsupported protocol",
+         "file://" + (options.phone.contentOverlay / "local.zip").string()},
         {{.status = 403}, "Failed to download file: "},
         {{.body = good, .missingBytes = 10}, "Failed to download file: "},
         {{}, "Downloaded data is empty"},
