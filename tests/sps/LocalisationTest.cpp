@@ -276,6 +276,7 @@ TEST_F(Estimates, PassTheSessionTheIgnoreCountAndTheThreshold) {
 
 TEST_F(Estimates, OneThatIsInvalidOrMalformedDropsTrackingAndSpoilsNothing) {
     constexpr float NaN = std::numeric_limits<float>::quiet_NaN();
+    constexpr float Vast = std::numeric_limits<float>::max();
     StartWithoutSmoothing();
     EXPECT_EQ(Handler().GetMeshPose().rotation, Quat(0, 0, 0, 0));
 
@@ -285,7 +286,8 @@ TEST_F(Estimates, OneThatIsInvalidOrMalformedDropsTrackingAndSpoilsNothing) {
                                       {.transform = {}},
                                       {.position = {0, NaN, 0}},
                                       {.quaternion = {1, 0, 0, std::numeric_limits<float>::infinity()}},
-                                      {.transform = std::vector(16, NaN)}}) {
+                                      {.transform = std::vector(16, NaN)},
+                                      {.transform = std::vector(16, Vast)}}) {
         ASSERT_TRUE(MovesTheAnchor({}));
         const Vec3 before = Anchor()->Position();
         bad.Deliver();
