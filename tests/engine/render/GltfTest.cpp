@@ -1,3 +1,8 @@
+#include <fstream>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/gltf/GltfModel.h"
 #include "tests/support/RuntimeTest.h"
@@ -10,8 +15,9 @@ std::string Bytes(std::initializer_list<Number> numbers) {
     return {reinterpret_cast<const char*>(numbers.begin()), numbers.size() * sizeof(Number)};
 }
 
-/// One red triangle that faces +z, below a turned and shifted node, with `patch` merged over its description.
-std::string TriangleFile(std::string_view patch = "{}") {
+/// One red triangle that faces +z, below a turned and shifted node, with `patch` merged over its description and
+/// `moreData` after its own data.
+std::string TriangleFile(std::string_view patch = "{}", std::string_view moreData = "") {
     Json document = Json::Parse(R"({
         "scenes": [{"nodes": [0]}],
         "nodes": [{"name": "Stand", "translation": [1, 2, 3], "rotation": [0, 0.70710678, 0, 0.70710678], "children": [1]},
@@ -24,8 +30,8 @@ std::string TriangleFile(std::string_view patch = "{}") {
         "buffers": [{"byteLength": 56}]})");
     document.Merge(Json::Parse(patch));
     const std::string text = document.ToString();
-    const std::string data =
-        Bytes<float>({0, 0, 0, NAN, 1, 0, 0, NAN, 0, 1, 0, NAN}) + Bytes<std::uint16_t>({0, 1, 2, 3});
+    const std::string data = Bytes<float>({0, 0, 0, NAN, 1, 0, 0, NAN, 0, 1, 0, NAN}) +
+                             Bytes<std::uint16_t>({0, 1, 2, 3}) + std::string(moreData);
 
     const auto number = [](std::size_t value) { return Bytes({static_cast<std::uint32_t>(value)}); };
     const std::string chunks = number(text.size()) + "JSON" + text + number(data.size()) + "BIN" + '\0' + data;
@@ -33,6 +39,27 @@ std::string TriangleFile(std::string_view patch = "{}") {
 }
 
 using GltfTest = RuntimeTest;
+
+/// While it lives, the process can map little more than it has mapped already.
+class ScarceMemory {
+public:
+    ScarceMemory() {
+        ::getrlimit(RLIMIT_AS, &_usual);
+        const rlimit scarce{.rlim_cur = MappedBytes() + (1ull << 31), .rlim_max = _usual.rlim_max};
+        ::setrlimit(RLIMIT_AS, &scarce);
+    }
+
+    ~ScarceMemory() { ::setrlimit(RLIMIT_AS, &_usual); }
+
+private:
+    static rlim_t MappedBytes() {
+        rlim_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        return pages * ::sysconf(_SC_PAGESIZE);
+    }
+
+    rlimit _usual{};
+};
 
 TEST_F(GltfTest, ASceneArrivesMirroredIntoOurSpaceWithItsFrontsKept) {
     const Ref<SceneObject> parent = CreateObject("Parent");
@@ -90,6 +117,28 @@ TEST_F(GltfTest, AHostileFileIsRefused) {
     for (const int length : {0, 10, 30, 300}) {
         EXPECT_THROW(GltfModel::Import(file.substr(0, length)), InvalidDataError);
     }
+}
+
+TEST_F(GltfTest, CompressedDataThatAsksForMoreRoomThanThereIsIsRefused) {
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "The sanitizer needs all the room it reserved";
+#endif
+    // Version 2.2 of a mesh packed by edgebreaker, with one vertex and 1,431,655,765 faces and symbols: the decoder
+    // makes room for all of them before it reads on.
+    const std::string faces = Bytes<std::uint8_t>({0xd5, 0xaa, 0xd5, 0xaa, 0x05});
+    const std::string greedy =
+        "DRACO" + Bytes<std::uint8_t>({2, 2, 1, 1, 0, 0, 0, 1}) + faces + '\0' + faces + std::string(64, '\0');
+    const std::string patch = fmt::format(R"({{
+        "bufferViews": [{{"buffer": 0, "byteLength": 48, "byteStride": 16}}, {{"buffer": 0, "byteOffset": 48, "byteLength": 8}},
+                        {{"buffer": 0, "byteOffset": 56, "byteLength": {}}}],
+        "meshes": [{{"primitives": [{{"attributes": {{"POSITION": 0}}, "extensions":
+                {{"KHR_draco_mesh_compression": {{"bufferView": 2, "attributes": {{"POSITION": 0}}}}}}}}]}}]}})",
+                                          greedy.size());
+    const std::string file = TriangleFile(patch, greedy);
+
+    const ScarceMemory scarce;
+    EXPECT_THAT([&] { GltfModel::Import(file); },
+                ThrowsMessage<InvalidDataError>(HasSubstr("compressed data is damaged")));
 }
 
 }  // namespace
