@@ -287,7 +287,8 @@ TEST_F(Estimates, OneThatIsInvalidOrMalformedDropsTrackingAndSpoilsNothing) {
                                       {.position = {0, NaN, 0}},
                                       {.quaternion = {1, 0, 0, std::numeric_limits<float>::infinity()}},
                                       {.transform = std::vector(16, NaN)},
-                                      {.transform = std::vector(16, Vast)}}) {
+                                      {.transform = std::vector(16, Vast)},
+                                      {.cameraPoses = 3}}) {
         ASSERT_TRUE(MovesTheAnchor({}));
         const Vec3 before = Anchor()->Position();
         bad.Deliver();

@@ -21,10 +21,12 @@ struct NativeEstimate {
     std::vector<float> quaternion{0, 1, 0, 0};
     std::vector<float> transform{0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     bool isValid = true;
+    /// The indices of the matched database cameras are left out, whatever their count.
+    int cameraPoses = 0;
 
     void Deliver() const {
-        CameraPoseHandler::OnCameraPoseEstimation(position.data(), quaternion.data(), 300, 200, inliers, nullptr, 0,
-                                                  transform.data(), location, isValid, 0);
+        CameraPoseHandler::OnCameraPoseEstimation(position.data(), quaternion.data(), 300, 200, inliers, nullptr,
+                                                  cameraPoses, transform.data(), location, isValid, 0);
     }
 };
 
